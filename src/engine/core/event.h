@@ -54,6 +54,9 @@ public:
         }
     }
 
+    /// Drops every listener.
+    void Clear() { listeners.reset(); }
+
 private:
     using List = std::vector<std::weak_ptr<Listener>>;
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Says what could not be done to which file, and why.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The player's files. Whatever fails throws `FileError`; whatever writes creates the folder first. Any thread.
+namespace Files {
+
+inline constexpr std::string_view kBackupSuffix = ".previous";
+
+std::string Join(std::string_view folder, std::string_view name);
+std::string Absolute(std::string_view path);
+
+/// False only when the file is known not to be there: one that cannot be looked at is an error.
+bool Exists(const std::string& path);
+std::uint64_t Size(const std::string& path);
+std::string Read(const std::string& path);
+
+void CreateFolder(const std::string& path);
+void Append(const std::string& path, std::string_view bytes);
+
+/// Takes the place of any file called `to`.
+void Move(const std::string& from, const std::string& to);
+
+/// Gives a file new contents in one step, flushed through to the device. Whenever this fails or the power goes, the
+/// file holds either all of the old contents or all of the new.
+void Replace(const std::string& path, std::string_view bytes);
+
+/// The same, and the old contents go to the name with `kBackupSuffix`. The backup changes only after the file has: the
+/// old file may be damaged, and the backup the only good copy.
+void ReplaceWithBackup(const std::string& path, std::string_view bytes);
+
+/// Creates a file that is complete from the moment it can be seen. False, with nothing changed, if one is there.
+bool Publish(const std::string& path, std::string_view bytes);
+
+/// Is asked before every operation on the file system for as long as it lives, so that a test can make any one fail.
+class Interceptor {
+public:
+    Interceptor(const Interceptor&) = delete;
+    Interceptor& operator=(const Interceptor&) = delete;
+
+    /// Called on the thread that is about to do it. An operation that is not allowed fails with an input/output error.
+    virtual bool Allows(std::string_view operation, const std::string& path) = 0;
+
+protected:
+    Interceptor();
+    ~Interceptor();
+};
+
+}  // namespace Files
+
+}  // namespace Engine
