@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/maths.h"
+#include "model/rules/economy_data.h"
+
+namespace Quorvane {
+
+struct RodedEnhancementBalance;
+
+/// The rules of a blow, for the main thread only. This header has their data and their arithmetic; "deck.h" adds the
+/// chances, "strike.h" what an outcome does, "sword_value.h" what a sword is worth, and "fever.h" the fever.
+namespace RodedEconomy {
+
+/// Read on first use. Throws `std::runtime_error`, saying why, when the record is missing or unsound.
+const RodedEconomyData& Data();
+
+/// Makes the next use read the record again. Every item handed out so far is gone.
+void Reload();
+
+/// Plays by this record until the next `Reload`. Throws like `Data`.
+void Adopt(RodedEconomyData record);
+
+/// Null for an id that the catalogue lacks.
+const RodedItemDefinition* Item(std::string_view id);
+
+/// Whether the achievement that unlocks a relic is earned. It says no until the achievements put their own test here.
+extern std::function<bool(std::string_view unlock)> PermanentUnlock;
+
+/// Retired relics, which old runs may still hold. They are never offered and do nothing.
+bool Deferred(std::string_view id);
+
+/// How likely a relic is to be offered on a day, against 1 for most.
+double OfferWeight(std::string_view id, int day);
+
+int GradeCap(const RodedEnhancementBalance& balance);
+
+/// Makes gold whole, with halves away from zero.
+inline double Round(double value) {
+    return std::round(value);
+}
+
+/// Adds to a counter that stops at the largest integer. Negative arguments count as 0.
+inline int Increment(int value, int amount = 1) {
+    return TruncateToInt(static_cast<double>(std::max(0, value)) + std::max(0, amount));
+}
+
+}  // namespace RodedEconomy
+
+}  // namespace Quorvane
