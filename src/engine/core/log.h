@@ -23,7 +23,7 @@ public:
 
 protected:
     Sink();
-    ~Sink();
+    virtual ~Sink();
 
 private:
     Sink* outer;

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-Entity& RecordReader::Resolve(const std::string& reference, EntityTest) {
+Entity* RecordReader::Resolve(const std::string& reference, EntityTest) {
     throw JsonError(fmt::format("\"{}\" refers to an object, and there are none here", reference));
 }
 

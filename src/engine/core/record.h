@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -81,12 +82,13 @@ public:
         }
     }
 
-    /// Reads the members of an object into a record's fields, all but the key `except`.
+    /// Reads the members of an object into a record's fields, all but those with a key in `except`.
     template <class T>
-    void ReadFields(const JsonValue& json, T& record, std::string_view except = {}) {
+    void ReadFields(const JsonValue& json, T& record, std::initializer_list<std::string_view> except = {}) {
         for (const JsonValue& member : json.AsObject()) {
             try {
-                if (!ReadField(member, record) && source == Source::Authored && member.Key() != except) {
+                if (!ReadField(member, record) && source == Source::Authored &&
+                    std::ranges::count(except, member.Key()) == 0) {
                     throw JsonError("there is no such field");
                 }
             } catch (const JsonError& error) {
@@ -98,8 +100,8 @@ public:
 protected:
     using EntityTest = bool (*)(const Entity&);
 
-    /// Finds what a handle refers to. Only a reader of scenes can; this one throws.
-    virtual Entity& Resolve(const std::string& reference, EntityTest accepts);
+    /// Finds what a handle refers to, or null to leave it empty. Only a reader of scenes can; this one throws.
+    virtual Entity* Resolve(const std::string& reference, EntityTest accepts);
 
 private:
     template <class T>
@@ -156,7 +158,7 @@ private:
     template <class T>
     void ReadValue(const JsonValue& json, Handle<T>& handle) {
         const auto accepts = [](const Entity& entity) { return dynamic_cast<const T*>(&entity) != nullptr; };
-        handle = Handle<T>::FromId(Resolve(json.AsString(), accepts).Id());
+        handle = static_cast<T*>(Resolve(json.AsString(), accepts));
     }
 
     template <class T>

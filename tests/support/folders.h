@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Testing {
+
+/// The assets that the game ships.
+std::string ShippedAssetFolder();
+
+/// An empty folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return path; }
+
+    /// Makes the folders on the way, too.
+    void Write(std::string_view relativePath, std::string_view bytes) const;
+
+private:
+    std::string path;
+};
+
+}  // namespace Testing
