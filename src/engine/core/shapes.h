@@ -30,6 +30,14 @@ struct Rect {
         return r.x < MaxX() && x < r.MaxX() && r.y < MaxY() && y < r.MaxY();
     }
 
+    constexpr bool IsEmpty() const { return !(width > 0 && height > 0); }
+
+    /// What lies in both. It is empty when they do not overlap.
+    constexpr Rect Intersection(const Rect& r) const {
+        const Vector2 corner{std::max(x, r.x), std::max(y, r.y)};
+        return {corner.x, corner.y, std::min(MaxX(), r.MaxX()) - corner.x, std::min(MaxY(), r.MaxY()) - corner.y};
+    }
+
     constexpr Rect Moved(float dx, float dy) const { return {x + dx, y + dy, width, height}; }
 
     /// Takes `dx` off the left and the right, and `dy` off the top and the bottom. Negative values grow it.
