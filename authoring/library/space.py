@@ -61,7 +61,7 @@ def spline(points, steps=4, closed=False):
 
 def arc(radius, start=0, end=360, steps=12, centre=(0, 0)):
     """Points in the xy plane, in degrees from +x toward +y. A full circle does not repeat its first point."""
-    full = abs(end - start) == 360
+    full = np.isclose(abs(end - start), 360)
     angles = np.radians(np.linspace(start, end, steps if full else steps + 1, endpoint=not full))
     return np.column_stack([np.cos(angles), np.sin(angles)]) * radius + centre
 
