@@ -1,0 +1,92 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+
+#include "engine/core/record.h"
+#include "engine/render/overlay.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct QualityFile {
+    std::vector<QualityLevel> levels;
+    ENGINE_FIELDS(QualityFile, levels)
+};
+
+struct State {
+    PropertyBlock globals;
+    std::vector<QueuedDraw> draws;
+    std::vector<QualityLevel> levels;
+    std::size_t level = 0;
+};
+
+State state;
+std::string deviceName;
+
+}  // namespace
+
+PropertyBlock& Globals() {
+    return state.globals;
+}
+
+void DrawMesh(QueuedDraw draw) {
+    if (draw.mesh && draw.material) {
+        state.draws.push_back(std::move(draw));
+    }
+}
+
+std::span<const QueuedDraw> QueuedDraws() {
+    return state.draws;
+}
+
+Event<const Camera&>& BeforeCamera() {
+    static Event<const Camera&> event;
+    return event;
+}
+
+Event<const Camera&>& AfterCamera() {
+    static Event<const Camera&> event;
+    return event;
+}
+
+std::span<const QualityLevel> QualityLevels() {
+    if (state.levels.empty()) {
+        const auto file = Resources::LoadOptional<QualityFile>("Engine/Quality");
+        state.levels = file && !file->levels.empty() ? file->levels : std::vector<QualityLevel>(1);
+    }
+    return state.levels;
+}
+
+const QualityLevel& Quality() {
+    return QualityLevels()[state.level];
+}
+
+bool SetQuality(std::string_view name) {
+    const std::span<const QualityLevel> levels = QualityLevels();
+    const auto found = std::ranges::find(levels, name, &QualityLevel::name);
+    if (found == levels.end()) {
+        return false;
+    }
+    state.level = static_cast<std::size_t>(found - levels.begin());
+    return true;
+}
+
+const std::string& DeviceName() {
+    return deviceName;
+}
+
+void SetDeviceName(std::string name) {
+    deviceName = std::move(name);
+}
+
+void BeginFrame() {
+    state.draws.clear();
+    Overlay::Current().Clear();
+}
+
+void Reset() {
+    BeginFrame();
+    state = {};
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/event.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+class Camera;
+
+/// One submesh that every camera draws in this frame only, with no scene object behind it and no part in shadows.
+struct QueuedDraw {
+    std::shared_ptr<const Mesh> mesh;
+    std::size_t submesh = 0;
+    Matrix4 matrix;
+    std::shared_ptr<const Material> material;
+    int layer = 0;
+};
+
+/// How much a picture may cost.
+struct QualityLevel {
+    std::string name;
+
+    /// The scene's resolution as a share of the screen's. The GUI always has all of it.
+    float renderScale = 1;
+
+    /// Samples per pixel. With one, edges are smoothed after the fact, if `smoothEdges` is set.
+    int samples = 1;
+    bool smoothEdges = true;
+
+    /// The side of the shadow map; 0 for no shadows.
+    int shadowSize = 2048;
+    int pointLightsPerDraw = 8;
+    ENGINE_FIELDS(QualityLevel, name, renderScale, samples, smoothEdges, shadowSize, pointLightsPerDraw)
+};
+
+/// What the game tells the renderer apart from its scene. None of it needs a graphics context. Main thread only.
+namespace Graphics {
+
+/// Values that every shader sees, unless it declares a property of that name.
+PropertyBlock& Globals();
+
+void DrawMesh(QueuedDraw draw);
+std::span<const QueuedDraw> QueuedDraws();
+
+/// Raised round the drawing of each camera, so never in a frame that is not drawn.
+Event<const Camera&>& BeforeCamera();
+Event<const Camera&>& AfterCamera();
+
+/// The levels of "Engine/Quality.json". The first holds until another is chosen.
+std::span<const QualityLevel> QualityLevels();
+const QualityLevel& Quality();
+
+/// False, and nothing changes, when there is no level of that name.
+bool SetQuality(std::string_view name);
+
+/// As the driver gives it, or empty while there is no context.
+const std::string& DeviceName();
+void SetDeviceName(std::string name);
+
+/// For the host: drops the last frame's queued draws and overlay; and puts everything back as it was at the start.
+void BeginFrame();
+void Reset();
+
+}  // namespace Graphics
+
+}  // namespace Engine
