@@ -21,12 +21,10 @@ vec3 Saturate(vec3 value) { return clamp(value, 0.0, 1.0); }
 float Luminance(vec3 color) { return dot(color, vec3(0.2126, 0.7152, 0.0722)); }
 
 // Close fits to the sRGB curve that need no powers.
-vec3 ToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+vec3 ToLinear(vec3 c) { return c * (0.051062 + c * (0.442746 + c * (0.732306 - 0.226114 * c))); }
 vec3 ToSrgb(vec3 c) {
     vec3 root = sqrt(c);
-    vec3 fourthRoot = sqrt(root);
-    return min(c * 12.92, max(0.644361 * root + 0.579403 * fourthRoot - 0.223764 * sqrt(fourthRoot) -
-                              0.0 * c, 0.04045));
+    return min(12.92 * c, max(0.819399 * root + 0.310505 * sqrt(root) - 0.050723 * c - 0.079611, 0.04045));
 }
 
 vec3 Rainbow(float hue) { return Saturate(abs(fract(hue + vec3(0.0, 2.0, 1.0) / 3.0) * 6.0 - 3.0) - 1.0); }

@@ -153,7 +153,7 @@ private:
         constexpr std::array kGlslTypes{"float", "vec4", "vec4", "mat4", "sampler2D"};
         const auto type = Choice<PropertyType>(Word(words, 1), {"float", "vector", "color", "matrix", "texture"});
         const PropertyName name = Word(words, 2);
-        Append(fmt::format("#ifndef HAS{0}\n#define HAS{0}\nuniform {1} {0};\n#endif", name.Text(),
+        Append(fmt::format("#ifndef DECLARED{0}\n#define DECLARED{0}\nuniform {1} {0};\n#endif", name.Text(),
                            kGlslTypes.at(static_cast<std::size_t>(type))),
                Stage::Both);
         if (type == PropertyType::Color) {
@@ -195,7 +195,8 @@ private:
             return;
         }
         for (const PropertyName name : Split(line, [](unsigned char c) { return std::isalnum(c) || c == '_'; })) {
-            if (name.Text().starts_with('_') && std::ranges::count(Pass().keywords, name) == 0) {
+            const bool isKeyword = name.Text().starts_with('_') || name.Text().ends_with(kSetSuffix);
+            if (isKeyword && std::ranges::count(Pass().keywords, name) == 0) {
                 Pass().keywords.push_back(name);
             }
         }
