@@ -1,9 +1,21 @@
 #include "engine/host/engine_components.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/volume.h"
 #include "engine/scene/component_registry.h"
 
 namespace Engine {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() {
+    ComponentRegistry::Add<AmbientLight>("AmbientLight");
+    ComponentRegistry::Add<Camera>("Camera");
+    ComponentRegistry::Add<Light>("Light");
+    ComponentRegistry::Add<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Add<ReflectionProbe>("ReflectionProbe");
+    ComponentRegistry::Add<Volume>("Volume");
+}
 
 }  // namespace Engine

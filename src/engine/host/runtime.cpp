@@ -5,6 +5,7 @@
 #include "engine/core/tasks.h"
 #include "engine/core/time.h"
 #include "engine/host/engine_components.h"
+#include "engine/render/graphics.h"
 
 namespace Engine {
 
@@ -21,11 +22,13 @@ Runtime::~Runtime() {
     world.Clear();
     Task::WaitForAll();
     MainThread::DropPosted();
+    Graphics::Reset();
     Resources::Clear();
 }
 
 void Runtime::Step(double realSeconds) {
     Time::Advance(realSeconds);
+    Graphics::BeginFrame();
     MainThread::RunPosted();
     world.RunPass(FramePass::Update);
     world.RunRoutines();

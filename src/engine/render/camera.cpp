@@ -85,7 +85,8 @@ Ray Camera::ViewportRay(Vector2 point) const {
 
 Ray Camera::ScreenRay(Vector2 pixel) const {
     const Rect area = PixelRect();
-    return ViewportRay({(pixel.x - area.x) / std::max(area.width, 1.0f), (pixel.y - area.y) / std::max(area.height, 1.0f)});
+    return ViewportRay(
+        {(pixel.x - area.x) / std::max(area.width, 1.0f), (pixel.y - area.y) / std::max(area.height, 1.0f)});
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {

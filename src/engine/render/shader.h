@@ -31,7 +31,8 @@ inline constexpr std::string_view kUnlitShader = "Engine/Unlit";
 inline constexpr std::string_view kForwardPass = "Forward";
 inline constexpr std::string_view kShadowPass = "ShadowCaster";
 
-/// A value's name with this after it is a keyword, which is on while the value is a texture or its first number is not 0.
+/// A value's name with this after it is a keyword, which is on while the value is a texture or its first number is not
+/// 0.
 inline constexpr std::string_view kSetSuffix = "_SET";
 
 /// How the pixels of a pass meet those that are there already.
