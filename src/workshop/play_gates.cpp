@@ -1,0 +1,68 @@
+#include "workshop/play_gates.h"
+
+#include "engine/core/time.h"
+
+namespace Quorvane::PlayGates {
+namespace {
+
+struct Gates {
+    bool menuOpen = false;
+    bool rewardDialogOpen = false;
+    std::int64_t escapeFrame = -1;
+    std::int64_t rewardClosedFrame = -1;
+};
+
+Gates gates;
+
+}  // namespace
+
+bool MenuOpen() {
+    return gates.menuOpen;
+}
+
+bool MenuConsumedEscape() {
+    return gates.escapeFrame == Time::Frame();
+}
+
+bool RewardDialogOpen() {
+    return gates.rewardDialogOpen;
+}
+
+bool RewardDialogBlocks() {
+    return gates.rewardDialogOpen || gates.rewardClosedFrame == Time::Frame();
+}
+
+bool StoreBlocks() {
+    //@platform return RodedTapTapSession::BlocksGameplay();
+    return false;
+}
+
+bool InputTaken() {
+    //@lead debug console
+    return MenuOpen();
+}
+
+bool AnyBlocks() {
+    return StoreBlocks() || InputTaken() || RewardDialogBlocks();
+}
+
+void SetMenuOpen(bool open) {
+    gates.menuOpen = open;
+}
+
+void ConsumeEscape() {
+    gates.escapeFrame = Time::Frame();
+}
+
+void SetRewardDialogOpen(bool open) {
+    if (gates.rewardDialogOpen && !open) {
+        gates.rewardClosedFrame = Time::Frame();
+    }
+    gates.rewardDialogOpen = open;
+}
+
+void Reset() {
+    gates = {};
+}
+
+}  // namespace Quorvane::PlayGates
