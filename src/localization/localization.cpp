@@ -38,8 +38,8 @@ struct State {
     TextMap<Entry> entries;
     std::vector<const Entry*> entriesInOrder;
     TextMap<TextMap<std::optional<std::string>>> translations;
-    std::vector<RodedLanguageInfo> languages{{std::string(kDefaultLanguage), std::string(kDefaultLanguageName)}};
-    std::string languageCode{kDefaultLanguage};
+    std::vector<RodedLanguageInfo> languages{{std::string(DefaultLanguage), std::string(kDefaultLanguageName)}};
+    std::string languageCode{DefaultLanguage};
     TextMap<Template> templates;
 
     // Fallbacks and keys that stood in for a missing text. The caller's own may be a temporary.
@@ -80,7 +80,7 @@ bool LoadBaseTable(std::string_view path) {
 
 void LoadLanguagePack(std::string_view path) {
     std::optional<RodedLanguagePack> pack = ReadTable<RodedLanguagePack>(path);
-    if (!pack || pack->code != kDefaultLanguage || !pack->entries) {
+    if (!pack || pack->code != DefaultLanguage || !pack->entries) {
         return;
     }
     auto& texts = state->translations[pack->code];
@@ -170,7 +170,7 @@ float DialogueCharactersPerSecond() {
 }
 
 std::string_view ResolveLanguage(std::string_view) {
-    return kDefaultLanguage;
+    return DefaultLanguage;
 }
 
 void SetLanguage(std::string_view code, bool persist) {
@@ -179,8 +179,8 @@ void SetLanguage(std::string_view code, bool persist) {
         return;
     }
     if (persist) {
-        Preferences::SetText(kPreferenceKey, resolved);
-        Guarded(kPreferenceKey, Preferences::Save);
+        Preferences::SetText(PreferenceKey, resolved);
+        Guarded(PreferenceKey, Preferences::Save);
     }
     if (resolved != state->languageCode) {
         state->languageCode = resolved;

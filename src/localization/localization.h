@@ -26,8 +26,8 @@ struct RodedLanguageInfo {
 /// Every text that the player sees, by key. The tables load on first use. Main thread only.
 namespace RodedLocalization {
 
-inline constexpr std::string_view kPreferenceKey = "Quorvane.Language";
-inline constexpr std::string_view kDefaultLanguage = "zh-CN";
+inline constexpr std::string_view PreferenceKey = "Quorvane.Language";
+inline constexpr std::string_view DefaultLanguage = "zh-CN";
 
 /// What can stand in for a placeholder: a number or a text.
 struct Argument {
