@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/volume.h"
 #include "engine/scene/component_registry.h"
+#include "engine/text/world_text.h"
 
 namespace Engine {
 
@@ -16,6 +17,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Add<ReflectionProbe>("ReflectionProbe");
     ComponentRegistry::Add<Volume>("Volume");
+    ComponentRegistry::Add<WorldText>("WorldText");
 }
 
 }  // namespace Engine

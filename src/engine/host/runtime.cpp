@@ -4,8 +4,10 @@
 #include "engine/core/resources.h"
 #include "engine/core/tasks.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui_pass.h"
 #include "engine/host/engine_components.h"
 #include "engine/render/graphics.h"
+#include "engine/render/overlay.h"
 
 namespace Engine {
 
@@ -22,6 +24,7 @@ Runtime::~Runtime() {
     world.Clear();
     Task::WaitForAll();
     MainThread::DropPosted();
+    GuiPass::Reset();
     Graphics::Reset();
     Resources::Clear();
 }
@@ -33,7 +36,8 @@ void Runtime::Step(double realSeconds) {
     world.RunPass(FramePass::Update);
     world.RunRoutines();
     world.RunPass(FramePass::Late);
-    world.RunPass(FramePass::Gui);
+    GuiPass::Run(world);
+    GuiPass::Paint(Overlay::Current());
     world.FinishDestruction();
     world.FinishSceneChange();
 }
