@@ -6,6 +6,7 @@
 
 namespace Quorvane {
 
+class OwnedRelics;
 class RodedCampaign;
 struct RodedSwordEffects;
 struct SwordState;
@@ -43,6 +44,7 @@ double Danger(int grade);
 
 /// The factor on the break chance that a sword has earned through "brace" and "repair".
 double SwordRisk(const RodedSwordEffects* effects, const RodedCampaign& run);
+double SwordRisk(const RodedSwordEffects& effects, const OwnedRelics& owned);
 
 }  // namespace RodedEconomy
 

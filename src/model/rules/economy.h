@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/maths.h"
@@ -38,9 +39,17 @@ double OfferWeight(std::string_view id, int day);
 
 int GradeCap(const RodedEnhancementBalance& balance);
 
+/// The quota of a day by a table, which must not be empty, and by `growth` for each day beyond it. It stays finite.
+double QuotaOnDay(std::span<const double> quotas, double growth, int day);
+
 /// Makes gold whole, with halves away from zero.
 inline double Round(double value) {
     return std::round(value);
+}
+
+/// Holds an amount of gold to one that can be saved and shown.
+inline double Capped(double gold) {
+    return std::min(gold, 1e100);
 }
 
 /// Adds to a counter that stops at the largest integer. Negative arguments count as 0.

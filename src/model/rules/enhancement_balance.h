@@ -35,9 +35,6 @@ struct RodedProbabilityModifiers {
 struct RodedEnhancementBalance {
     static constexpr std::string_view ResourcePath = "Zerur/EnhancementBalance";
 
-    /// No sword is ever worth more.
-    static constexpr double kHighestValue = 1e100;
-
     double baseValue = 320;
     float gradeMultiplier = 1.5f;
     int maxGrade = 99;

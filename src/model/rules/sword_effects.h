@@ -24,6 +24,9 @@ struct RodedProc {
 /// What the rules remember about one sword. Quoted words are relic ids.
 struct RodedSwordEffects {
     static constexpr int kFullCharge = 10;
+    static constexpr int kMostBrace = 6;
+    static constexpr int kMostScars = 4;
+    static constexpr int kMostInheritedSuccess = 4;
 
     // A sword is worth (basis at its grade + flat) x multiplier x greatMultiplier x valueScale.
     double baseBonus = 0;   ///< Base value from "hearth" and "coal".

@@ -4,6 +4,7 @@
 
 namespace Quorvane {
 
+class OwnedRelics;
 class RodedCampaign;
 struct RodedEnhancementBalance;
 struct SwordState;
@@ -18,6 +19,8 @@ double Value(const SwordState& sword, const RodedEnhancementBalance& balance);
 
 /// Brings a whole sword's `value` and `peak` up to date with its grade and the relics of the run.
 void RefreshValue(SwordState& sword, const RodedCampaign& run, const RodedEnhancementBalance& balance);
+void RefreshValue(SwordState& sword, const RodedCampaign& run, const RodedEnhancementBalance& balance,
+                  const OwnedRelics& owned);
 
 /// Brings effects saved under older rules to the present ones. It does nothing a second time.
 void MigrateSword(SwordState& sword);

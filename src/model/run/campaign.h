@@ -153,16 +153,19 @@ private:
     std::optional<std::size_t> SlotFor(std::string_view id) const;
 
     void BeginSupply();
+    void WakeRelics();
     void RewardTribute();
     void PunishMissedTribute();
     void JudgeContract();
 
     Refusal PurchaseError(int offerIndex, bool rewarded) const;
+    void TakeRelic(const std::string& id);
+    Refusal PayForReroll();
     bool ConsumePassReroll();
+    void ReceiveConsumable(std::string_view id, int units);
 
     /// Takes a retired relic out of the slots, for a refund.
     void RefundRelic(std::string_view id, int credits);
-    void RepriceLegacyOffers();
 
     std::shared_ptr<RodedAdPassStore> adPass;
 };
