@@ -1,5 +1,8 @@
 #include "engine/host/engine_components.h"
 
+#include "engine/audio/filters.h"
+#include "engine/audio/listener.h"
+#include "engine/audio/source.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +15,10 @@ namespace Engine {
 
 void RegisterEngineComponents() {
     ComponentRegistry::Add<AmbientLight>("AmbientLight");
+    ComponentRegistry::Add<AudioListener>("AudioListener");
+    ComponentRegistry::Add<AudioLowPass>("AudioLowPass");
+    ComponentRegistry::Add<AudioReverb>("AudioReverb");
+    ComponentRegistry::Add<AudioSource>("AudioSource");
     ComponentRegistry::Add<Camera>("Camera");
     ComponentRegistry::Add<Light>("Light");
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer");

@@ -1,5 +1,6 @@
 #include "engine/host/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/tasks.h"
@@ -24,6 +25,7 @@ Runtime::~Runtime() {
     world.Clear();
     Task::WaitForAll();
     MainThread::DropPosted();
+    Audio::Reset();
     GuiPass::Reset();
     Graphics::Reset();
     Resources::Clear();
@@ -32,6 +34,7 @@ Runtime::~Runtime() {
 void Runtime::Step(double realSeconds) {
     Time::Advance(realSeconds);
     Graphics::BeginFrame();
+    Audio::BeginFrame(Time::UnscaledDelta());
     MainThread::RunPosted();
     world.RunPass(FramePass::Update);
     world.RunRoutines();
@@ -40,6 +43,7 @@ void Runtime::Step(double realSeconds) {
     GuiPass::Paint(Overlay::Current());
     world.FinishDestruction();
     world.FinishSceneChange();
+    Audio::EndFrame();
 }
 
 }  // namespace Engine
