@@ -15,7 +15,8 @@ std::vector<std::shared_ptr<Playback>> playbacks;
 // An insertion sort keeps equals in the order they began, allocates nothing, and mostly finds nothing to do.
 void SortByPriority() {
     for (auto next = playbacks.begin(); next != playbacks.end(); ++next) {
-        const auto place = std::ranges::upper_bound(playbacks.begin(), next, (*next)->Priority(), {}, &Playback::Priority);
+        const auto place =
+            std::ranges::upper_bound(playbacks.begin(), next, (*next)->Priority(), {}, &Playback::Priority);
         std::rotate(place, next, next + 1);
     }
 }

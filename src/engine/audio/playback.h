@@ -27,7 +27,8 @@ public:
     /// Moves every sound on by a frame's real time. `mixed` says whether a mixer is working through the plans.
     void Advance(double seconds, bool mixed);
 
-    /// Adds this source's strip. Each sound that is heard takes one of `freeVoices`, and without one it runs on unheard.
+    /// Adds this source's strip. Each sound that is heard takes one of `freeVoices`, and without one it runs on
+    /// unheard.
     void AddTo(MixPlan& plan, int& freeVoices);
 
     /// True once there is nothing left to hear, not even an echo.
