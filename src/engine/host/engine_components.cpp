@@ -3,6 +3,8 @@
 #include "engine/audio/filters.h"
 #include "engine/audio/listener.h"
 #include "engine/audio/source.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,10 +21,14 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<AudioLowPass>("AudioLowPass");
     ComponentRegistry::Add<AudioReverb>("AudioReverb");
     ComponentRegistry::Add<AudioSource>("AudioSource");
+    ComponentRegistry::Add<BoxCollider>("BoxCollider");
     ComponentRegistry::Add<Camera>("Camera");
+    ComponentRegistry::Add<CharacterController>("CharacterController");
     ComponentRegistry::Add<Light>("Light");
+    ComponentRegistry::Add<MeshCollider>("MeshCollider");
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Add<ReflectionProbe>("ReflectionProbe");
+    ComponentRegistry::Add<RigidBody>("RigidBody");
     ComponentRegistry::Add<Volume>("Volume");
     ComponentRegistry::Add<WorldText>("WorldText");
 }

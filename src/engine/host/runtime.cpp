@@ -1,23 +1,30 @@
 #include "engine/host/runtime.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/preferences.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/tasks.h"
 #include "engine/core/time.h"
 #include "engine/gui/gui_pass.h"
 #include "engine/host/engine_components.h"
+#include "engine/input/application.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
 
 namespace Engine {
 
-Runtime::Runtime(const RuntimeOptions& options) {
+Runtime::Runtime(const RuntimeOptions& options) : unload(options.program.unload) {
     Profile::Current() = options.profile;
     Time::Reset();
     Time::SetUtcMilliseconds(options.utcMilliseconds);
     Random::SeedProgram(options.seed);
+    Preferences::Reset();
+    Application::Reset(options.program.name, options.program.version, options.services);
     RegisterEngineComponents();
+    options.program.load();
 }
 
 Runtime::~Runtime() {
@@ -25,10 +32,14 @@ Runtime::~Runtime() {
     world.Clear();
     Task::WaitForAll();
     MainThread::DropPosted();
+    unload();
     Audio::Reset();
     GuiPass::Reset();
     Graphics::Reset();
     Resources::Clear();
+    InputFeed::Reset();
+    Screen::Reset();
+    Application::Reset({}, {}, nullptr);
 }
 
 void Runtime::Step(double realSeconds) {
@@ -36,6 +47,8 @@ void Runtime::Step(double realSeconds) {
     Graphics::BeginFrame();
     Audio::BeginFrame(Time::UnscaledDelta());
     MainThread::RunPosted();
+    InputFeed::BeginFrame();
+    physics.Step(Time::Delta());
     world.RunPass(FramePass::Update);
     world.RunRoutines();
     world.RunPass(FramePass::Late);
@@ -44,6 +57,25 @@ void Runtime::Step(double realSeconds) {
     world.FinishDestruction();
     world.FinishSceneChange();
     Audio::EndFrame();
+}
+
+void Runtime::SetFocused(bool focused) {
+    if (focused == Application::Focused()) {
+        return;
+    }
+    if (!focused) {
+        InputFeed::ReleaseAll();
+    }
+    Application::ReportFocused(focused);
+    world.NotifyFocus(focused);
+    SetPaused(!focused && !Application::RunsInBackground());
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (paused != Application::Paused()) {
+        Application::ReportPaused(paused);
+        world.NotifyPause(paused);
+    }
 }
 
 }  // namespace Engine

@@ -1,0 +1,9 @@
+#include "app/components.h"
+
+#include "engine/scene/component_registry.h"
+
+namespace Quorvane {
+
+void RegisterGameComponents() {}
+
+}  // namespace Quorvane

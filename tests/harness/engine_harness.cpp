@@ -1,0 +1,121 @@
+#include "harness/engine_harness.h"
+
+#include "engine/core/tasks.h"
+
+namespace Testing {
+
+using namespace Engine;
+
+namespace {
+
+// Noon on 1 June 2026, in UTC.
+constexpr std::int64_t kStartUtcMilliseconds = 1'780'315'200'000;
+constexpr int kTappingFinger = -1;
+
+}  // namespace
+
+bool FakeSystem::OpenAddress(const std::string& address) {
+    openedAddresses.push_back(address);
+    return true;
+}
+
+EngineHarness::EngineHarness(HarnessOptions given, Program program)
+    : options(std::move(given)), program(std::move(program)) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = ownDataFolder.Path();
+    }
+    system.memoryMegabytes = options.memoryMegabytes;
+    Start();
+}
+
+void EngineHarness::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        StepBy(options.frameSeconds);
+    }
+}
+
+void EngineHarness::StepBy(double seconds) {
+    if (const std::optional<DisplayMode> request = Screen::TakeRequest()) {
+        Screen::Report(*request);
+    }
+    Task::WaitForAll();
+    runtime->Step(seconds);
+    Task::WaitForAll();
+}
+
+void EngineHarness::Run(double seconds) {
+    Step(RoundToInt(seconds / options.frameSeconds));
+}
+
+bool EngineHarness::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+    for (int framesLeft = RoundToInt(mostSeconds / options.frameSeconds); !condition(); --framesLeft) {
+        if (framesLeft == 0) {
+            return false;
+        }
+        Step();
+    }
+    return true;
+}
+
+void EngineHarness::PointAt(Vector2 position) {
+    mouse = position;
+    InputFeed::MoveMouse(mouse, {});
+}
+
+void EngineHarness::MoveMouseBy(Vector2 delta) {
+    if (!Cursor::Locked()) {
+        mouse += delta;
+    }
+    InputFeed::MoveMouse(mouse, delta);
+}
+
+void EngineHarness::Press(Key key) {
+    Hold(key);
+    Step();
+    Release(key);
+    Step();
+}
+
+void EngineHarness::Click(MouseButton button) {
+    Hold(button);
+    Step();
+    Release(button);
+    Step();
+}
+
+void EngineHarness::ClickAt(Vector2 position) {
+    PointAt(position);
+    Click();
+}
+
+void EngineHarness::Tap(Vector2 position) {
+    FingerDown(kTappingFinger, position);
+    Step();
+    FingerUp(kTappingFinger);
+    Step(2);
+}
+
+void EngineHarness::Resize(Resolution size, std::optional<Rect> safeArea) {
+    Screen::Report({size, Screen::Mode()}, safeArea);
+}
+
+void EngineHarness::Restart() {
+    Quit();
+    ++options.seed;
+    Start();
+}
+
+void EngineHarness::Start() {
+    Screen::Report({options.screen}, options.safeArea);
+    runtime.emplace(RuntimeOptions{
+        .profile = {.platform = options.platform, .dataFolder = options.dataFolder, .assetFolder = options.assetFolder},
+        .seed = options.seed,
+        .utcMilliseconds = kStartUtcMilliseconds,
+        .program = program,
+        .services = &system});
+    if (!options.scene.empty()) {
+        GetWorld().LoadScene(options.scene);
+    }
+}
+
+}  // namespace Testing
