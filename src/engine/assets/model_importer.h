@@ -12,7 +12,7 @@ struct ResourceFile;
 /// A single root node is the template's root, and several get a common one named after the file. Throws for a bad file.
 std::shared_ptr<Template> ImportModel(const ResourceFile& file);
 
-/// The same without component data, for looking at a model that should do nothing.
+/// The same without component data and clips, for looking at a model that should do nothing.
 std::shared_ptr<Template> ImportBareModel(const ResourceFile& file);
 
 }  // namespace Engine

@@ -107,7 +107,6 @@ Particle ParticlePool::Draw(const ParticleSettings& settings) {
     particle.angle = Draw(settings.angle);
     particle.spin = Draw(settings.spin);
     particle.lifetime = Draw(settings.lifetime);
-    particle.seed = random.Value();
     return particle;
 }
 

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+inline constexpr std::size_t kTrailMarks = 6;
+
 /// Places and sizes are in the pool's space: the world's, or that of the system's object.
 struct Particle {
     struct Mark {
@@ -26,11 +28,8 @@ struct Particle {
     float age = 0;
     float lifetime = 0;
 
-    /// From 0 to 1, for shaders to make no two alike.
-    float seed = 0;
-
     /// Where it has been, latest first. A particle without a trail has no marks.
-    std::array<Mark, 6> marks;
+    std::array<Mark, kTrailMarks> marks;
     std::size_t markCount = 0;
 
     float Progress() const { return age / lifetime; }
