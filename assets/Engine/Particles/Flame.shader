@@ -1,0 +1,19 @@
+// A swaying tongue of fire with a paler one inside it. It partly covers what is behind, so that many of them together
+// keep their colour instead of burning out to white.
+#include "Engine/Include/Particle.glsl"
+#blend premultiplied
+#property float _Cover 0.6
+
+#fragment
+void main() {
+    float height = vUv.y;
+    float sway = sin(vPosition.y * 19.0 + (vPosition.x + vPosition.z) * 7.0 - uTime * 9.0) * 0.22 * height;
+    float halfWidth = 2.0 * sqrt(height) * (1.0 - height);
+    float depth = halfWidth - abs(Spot().x + sway);
+    float body = smoothstep(0.0, 0.16, depth);
+    float heart = smoothstep(0.3, 0.55, depth);
+
+    vec4 color = ParticleColor();
+    float alpha = Saturate(color.a) * body;
+    Output((color.rgb + sqrt(color.rgb) * 0.55 * heart) * alpha, alpha * _Cover);
+}

@@ -1,0 +1,35 @@
+#include "bench/figure.h"
+
+#include <chrono>
+
+namespace Tools {
+namespace {
+
+constexpr int kWarmUpRuns = 5;
+constexpr int kTimedFrames = 60;
+
+}  // namespace
+
+double MedianMilliseconds(int runs, const std::function<void()>& work) {
+    using Clock = std::chrono::steady_clock;
+    for (int run = 0; run < kWarmUpRuns; ++run) {
+        work();
+    }
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const Clock::time_point start = Clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times.at(times.size() / 2);
+}
+
+double FrameMilliseconds(Stage& stage, Testing::EngineHarness& game) {
+    return MedianMilliseconds(kTimedFrames, [&] {
+        game.Step();
+        stage.Graphics().DrawOffscreen();
+    });
+}
+
+}  // namespace Tools

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/listed.h"
+#include "common/stage.h"
+
+namespace Tools {
+
+/// One line of scripts/bench. Any file under tools/bench adds its own, with the unit in the name:
+///
+///     const Figure kIdleStep("idle_step_ms", [](Stage& stage) {
+///         Testing::GameHarness& game = stage.Start({.scene = "workshop"});
+///         return MedianMilliseconds(200, [&] { game.Step(); });
+///     });
+using Figure = Listed<double(Stage&)>;
+
+/// How long `work` takes, as the median of that many runs after a few to warm up.
+double MedianMilliseconds(int runs, const std::function<void()>& work);
+
+/// The same for a whole frame of the game, stepped and drawn.
+double FrameMilliseconds(Stage& stage, Testing::EngineHarness& game);
+
+}  // namespace Tools

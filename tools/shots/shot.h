@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/listed.h"
+#include "common/stage.h"
+
+namespace Tools {
+
+/// A stage whose pictures go into a folder under one name.
+class Shoot : public Stage {
+public:
+    Shoot(std::string folder, std::string name) : folder(std::move(folder)), name(std::move(name)) {}
+
+    /// Saves the screen as the last frame left it, as "<name>.png" or "<name>-<moment>.png".
+    void Take(std::string_view moment = {}) { Save(Graphics().Capture(), moment); }
+
+    /// Throws when the file cannot be written.
+    void Save(const Image& image, std::string_view moment = {}) const;
+
+private:
+    std::string folder;
+    std::string name;
+};
+
+/// A view or a moment for scripts/shots. Any file under tools/shots adds its own:
+///
+///     const Shot kWorkshop("workshop", [](Shoot& shoot) {
+///         Testing::GameHarness& game = shoot.Start({.scene = "workshop"});
+///         game.Run(2);
+///         shoot.Take();
+///     });
+using Shot = Listed<void(Shoot&)>;
+
+}  // namespace Tools
