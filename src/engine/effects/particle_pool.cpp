@@ -1,14 +1,9 @@
 #include "engine/effects/particle_pool.h"
 
-#include "engine/physics/physics.h"
-
 namespace Engine {
 namespace {
 
 constexpr Vector3 kGravity{0, -9.81f, 0};
-
-// A bounce ends this far off the surface, so that the next cast does not start inside it.
-constexpr float kSurfaceGap = 0.002f;
 
 void Move(Particle& particle, const Matrix4& matrix) {
     particle.position = matrix.Point(particle.position);
@@ -22,18 +17,6 @@ Vector3 Eddy(const ParticleNoise& noise, Vector3 position, float clock) {
     const Vector3 p = position * noise.frequency + Vector3::Uniform(clock * noise.scrollSpeed);
     const Vector3 field{PerlinNoise(p.y, p.z), PerlinNoise(p.z + kApart, p.x), PerlinNoise(p.x, p.y + kApart)};
     return (field - Vector3::Uniform(0.5f)) * (2 * noise.strength);
-}
-
-void Bounce(Particle& particle, Vector3 from, const ParticleBounce& rule) {
-    const Vector3 path = particle.position - from;
-    const std::optional<RayHit> hit = Physics::RaycastScenery({from, path.Normalized()}, path.Length());
-    if (!hit) {
-        return;
-    }
-    const Vector3 inward = hit->normal * std::min(Dot(particle.velocity, hit->normal), 0.0f);
-    particle.position = hit->point + hit->normal * kSurfaceGap;
-    particle.velocity = (particle.velocity - inward * (1 + rule.bounce)) * (1 - rule.dampen);
-    particle.age += particle.lifetime * rule.lifetimeLoss;
 }
 
 void MarkTrail(Particle& particle, const ParticleTrail& trail) {
@@ -85,9 +68,6 @@ void ParticlePool::Step(const ParticleSettings& settings, const Matrix4& toWorld
         particle.position += (particle.velocity + wind) * seconds;
         particle.angle += particle.spin * seconds;
         particle.age += seconds;
-        if (settings.collision && settings.worldSpace && !SamePosition(from, particle.position)) {
-            Bounce(particle, from, *settings.collision);
-        }
         if (settings.trail && particle.markCount > 0) {
             MarkTrail(particle, *settings.trail);
         }

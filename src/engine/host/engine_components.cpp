@@ -10,12 +10,21 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/volume.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/model_importer.h"
+#include "engine/effects/line_renderer.h"
+#include "engine/effects/particle_system.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/template.h"
 #include "engine/text/world_text.h"
 
 namespace Engine {
 
 void RegisterEngineComponents() {
+    Template::modelImporter = ImportModel;
+    ComponentRegistry::Add<Animator>("Animator");
+    ComponentRegistry::Add<LineRenderer>("LineRenderer");
+    ComponentRegistry::Add<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Add<AmbientLight>("AmbientLight");
     ComponentRegistry::Add<AudioListener>("AudioListener");
     ComponentRegistry::Add<AudioLowPass>("AudioLowPass");
