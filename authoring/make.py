@@ -38,7 +38,8 @@ def matches(path, pattern):
 def make_matching(options):
     """Makes or lists the assets asked for, and returns how many there were."""
     paths = [path for path in sorted(RECIPES) if any(matches(path, name) for name in options.names or ["*"])]
-    for path in paths:
+    # Models come first, because portraits are taken of them.
+    for path in sorted(paths, key=lambda path: not path.endswith(".glb")):
         note = None
         if not options.list:
             (ASSETS / path).parent.mkdir(parents=True, exist_ok=True)

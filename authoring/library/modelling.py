@@ -5,6 +5,7 @@ from .mesh import Mesh, join
 from .node import Node, bounds_collider, box_collider
 from .palette import Material, linear
 from .parts import beam, blade, brick, chain, gem, grip, guard, plank, rivet, shade_of
+from .portraits import portrait
 from .registry import asset
 from .shapes import box, cone, cylinder, extrude, inset, lathe, loft, spatial, sphere, sweep, torus, tube
 from .space import arc, noise_field, ramp, spline, star, symmetric, unit, vector

@@ -33,7 +33,8 @@ struct Grid {
     }
 
     Resolution SizeFor(int count) const {
-        return {std::min(count, columns) * cell.width + kGutter, (count + columns - 1) / columns * cell.height + kGutter};
+        return {std::min(count, columns) * cell.width + kGutter,
+                (count + columns - 1) / columns * cell.height + kGutter};
     }
 };
 
@@ -56,8 +57,9 @@ private:
         Gui::Fill(picture, kCard);
         Gui::DrawTexture(picture, card.picture);
         Gui::Label(caption, card.name, {.fontSize = 16, .alignment = TextAnchor::UpperCenter, .wordWrap = false});
-        Gui::Label(caption, card.facts,
-                   {.fontSize = 12, .alignment = TextAnchor::LowerCenter, .wordWrap = false, .textColor = kCard * 1.5f});
+        Gui::Label(
+            caption, card.facts,
+            {.fontSize = 12, .alignment = TextAnchor::LowerCenter, .wordWrap = false, .textColor = kCard * 1.5f});
     }
 };
 
@@ -104,8 +106,8 @@ std::vector<std::string> FindModels(const std::string& folderOrGlob) {
     std::vector<std::string> models;
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(assets)) {
         const std::string path = file.lexically_relative(assets).replace_extension();
-        const bool named = MatchesGlob("/" + path, "*/" + folderOrGlob) ||
-                           MatchesGlob("/" + path, "*/" + folderOrGlob + "/*");
+        const bool named =
+            MatchesGlob("/" + path, "*/" + folderOrGlob) || MatchesGlob("/" + path, "*/" + folderOrGlob + "/*");
         if (named && (file.extension() == ".glb" || file.extension() == ".gltf")) {
             models.push_back(path);
         }

@@ -104,7 +104,8 @@ void Animator::LateUpdate() {
     for (const Layer& layer : layers) {
         Apply(*layer.clip, layer.time, layer.weight);
     }
-    std::erase_if(layers, [](const Layer& layer) { return layer.targetWeight > 0 ? layer.Ended() : layer.weight <= 0; });
+    std::erase_if(layers,
+                  [](const Layer& layer) { return layer.targetWeight > 0 ? layer.Ended() : layer.weight <= 0; });
 }
 
 Animator::Layer& Animator::Start(const AnimationClip& clip) {
@@ -127,7 +128,8 @@ void Animator::Apply(const AnimationClip& clip, float time, float weight) const 
     for (const AnimationTrack& track : clip.tracks) {
         if (Transform* target = Target(track)) {
             const Vector4 value = track.Evaluate(time);
-            Write(*target, track.property, weight < 1 ? track.Mix(Read(*target, track.property), value, weight) : value);
+            Write(*target, track.property,
+                  weight < 1 ? track.Mix(Read(*target, track.property), value, weight) : value);
         }
     }
 }

@@ -21,7 +21,9 @@ std::shared_ptr<Texture> ImportTexture(const GltfFile& file, const tinygltf::Tex
 }
 
 Color FromLinear(const std::vector<double>& factor, double strength = 1) {
-    const auto channel = [&](std::size_t i) { return i < factor.size() ? static_cast<float>(factor[i] * strength) : 0; };
+    const auto channel = [&](std::size_t i) {
+        return i < factor.size() ? static_cast<float>(factor[i] * strength) : 0;
+    };
     return Color{channel(0), channel(1), channel(2), factor.size() > 3 ? channel(3) : 1}.ToSrgb();
 }
 

@@ -11,7 +11,8 @@ using Property = AnimationTrack::Property;
 
 class AnimatorTest : public testing::Test {
 protected:
-    // "Idle" slides the part from x = 0 to 4 in two seconds. "Awaken" holds it at x = 10 and three times its size for one.
+    // "Idle" slides the part from x = 0 to 4 in two seconds. "Awaken" holds it at x = 10 and three times its size for
+    // one.
     AnimatorTest() {
         SceneObject& model = CreateObject("Model");
         model.SetActive(false);

@@ -56,10 +56,10 @@ TEST(ModelImporter, ReadsMaterials) {
 
 TEST(ModelImporter, GivesSeveralRootsACommonOneAndReadsMatrices) {
     Testing::EngineHarness harness;
-    const auto model = Import(SampleModel()
-                                  .With(R"("nodes": [0])", R"("nodes": [1, 2])")
-                                  .With(R"("translation": [1, 0, 0])",
-                                        R"("matrix": [0, 0, -2, 0, 0, 3, 0, 0, 4, 0, 0, 0, 5, 6, 7, 1])"));
+    const auto model = Import(
+        SampleModel()
+            .With(R"("nodes": [0])", R"("nodes": [1, 2])")
+            .With(R"("translation": [1, 0, 0])", R"("matrix": [0, 0, -2, 0, 0, 3, 0, 0, 4, 0, 0, 0, 5, 6, 7, 1])"));
     EXPECT_EQ(model->Root().Name(), "Sample");
     EXPECT_LT(Distance(model->Root().GetTransform().Find("Body")->PointToWorld({-1, 1, 1}), {-9, 9, 5}), 1e-4f);
 }

@@ -19,7 +19,8 @@ protected:
 
 TEST_F(Effects, AStoppedSystemTakesParticlesByHandUpToItsCapacity) {
     const RandomState rules = Random::Shared().State();
-    ParticleSystem& system = CreateParticles("Sparks", {.capacity = 3, .autoPlay = false, .rate = 50, .gravity = 1}, {});
+    ParticleSystem& system =
+        CreateParticles("Sparks", {.capacity = 3, .autoPlay = false, .rate = 50, .gravity = 1}, {});
     system.GetTransform().SetPosition({9, 9, 9});
     system.Emit({.position = kUp, .velocity = kRight, .lifetime = 2});
     system.Emit(5);
