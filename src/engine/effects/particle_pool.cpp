@@ -1,9 +1,12 @@
 #include "engine/effects/particle_pool.h"
 
+#include "engine/physics/queries.h"
+
 namespace Engine {
 namespace {
 
-constexpr Vector3 kGravity{0, -9.81f, 0};
+// A bounce ends this far off the surface, so that the next cast does not start inside it.
+constexpr float kSurfaceGap = 0.002f;
 
 void Move(Particle& particle, const Matrix4& matrix) {
     particle.position = matrix.Point(particle.position);
@@ -17,6 +20,26 @@ Vector3 Eddy(const ParticleNoise& noise, Vector3 position, float clock) {
     const Vector3 p = position * noise.frequency + Vector3::Uniform(clock * noise.scrollSpeed);
     const Vector3 field{PerlinNoise(p.y, p.z), PerlinNoise(p.z + kApart, p.x), PerlinNoise(p.x, p.y + kApart)};
     return (field - Vector3::Uniform(0.5f)) * (2 * noise.strength);
+}
+
+std::optional<RayHit> FirstHit(const Particle& particle, std::span<Collider* const> scenery) {
+    const Vector3 path = particle.position - particle.lastPosition;
+    std::optional<RayHit> first;
+    for (Collider* collider : scenery) {
+        const float reach = first ? first->distance : path.Length();
+        if (reach > kShortestDirection) {
+            const std::optional<RayHit> hit = Physics::Raycast({particle.lastPosition, path}, reach, *collider);
+            first = hit ? hit : first;
+        }
+    }
+    return first;
+}
+
+void Bounce(Particle& particle, const RayHit& hit, const ParticleBounce& rule) {
+    const Vector3 inward = hit.normal * std::min(Dot(particle.velocity, hit.normal), 0.0f);
+    particle.position = hit.point + hit.normal * kSurfaceGap;
+    particle.velocity = (particle.velocity - inward * (1 + rule.bounce)) * (1 - rule.dampen);
+    particle.age += particle.lifetime * rule.lifetimeLoss;
 }
 
 void MarkTrail(Particle& particle, const ParticleTrail& trail) {
@@ -57,22 +80,45 @@ void ParticlePool::Emit(const ParticleSettings& settings, const Matrix4& toWorld
 
 void ParticlePool::Step(const ParticleSettings& settings, const Matrix4& toWorld, float seconds) {
     clock += seconds;
-    const Matrix4 fromWorld = settings.worldSpace ? Matrix4{} : toWorld.Inverse();
-    const Vector3 fall = fromWorld.Direction(kGravity) * (settings.gravity * seconds);
-    const Vector3 drift = fromWorld.Direction(settings.drift);
-    const float speedKept = std::exp(-settings.drag * seconds);
+    Fly(settings, settings.worldSpace ? Matrix4{} : toWorld.Inverse(), seconds);
+    if (settings.collision && settings.worldSpace && !particles.empty()) {
+        Collide(*settings.collision);
+    }
     for (Particle& particle : particles) {
-        const Vector3 from = particle.position;
-        const Vector3 wind = settings.noise.strength > 0 ? drift + Eddy(settings.noise, from, clock) : drift;
-        particle.velocity = (particle.velocity + fall) * speedKept;
-        particle.position += (particle.velocity + wind) * seconds;
-        particle.angle += particle.spin * seconds;
-        particle.age += seconds;
         if (settings.trail && particle.markCount > 0) {
             MarkTrail(particle, *settings.trail);
         }
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+}
+
+void ParticlePool::Fly(const ParticleSettings& settings, const Matrix4& fromWorld, float seconds) {
+    const Vector3 fall = fromWorld.Direction(Physics::kGravity) * (settings.gravity * seconds);
+    const Vector3 drift = fromWorld.Direction(settings.drift);
+    const float speedKept = std::exp(-settings.drag * seconds);
+    for (Particle& particle : particles) {
+        const Vector3 eddy = settings.noise.strength > 0 ? Eddy(settings.noise, particle.position, clock) : Vector3{};
+        particle.lastPosition = particle.position;
+        particle.velocity = (particle.velocity + fall) * speedKept;
+        particle.position += (particle.velocity + drift + eddy) * seconds;
+        particle.angle += particle.spin * seconds;
+        particle.age += seconds;
+    }
+}
+
+void ParticlePool::Collide(const ParticleBounce& rule) {
+    Bounds swept{particles.front().position, {}};
+    for (const Particle& particle : particles) {
+        swept.Include(particle.lastPosition);
+        swept.Include(particle.position);
+    }
+    swept.extents += Vector3::Uniform(kSurfaceGap);
+    Physics::OverlapBox(swept, scenery, Colliders::Scenery);
+    for (Particle& particle : particles) {
+        if (const std::optional<RayHit> hit = FirstHit(particle, scenery)) {
+            Bounce(particle, *hit, rule);
+        }
+    }
 }
 
 Particle ParticlePool::Draw(const ParticleSettings& settings) {

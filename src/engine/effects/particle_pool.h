@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Collider;
+
 inline constexpr std::size_t kTrailMarks = 6;
 
 /// Places and sizes are in the pool's space: the world's, or that of the system's object.
@@ -20,6 +22,7 @@ struct Particle {
     };
 
     Vector3 position;
+    Vector3 lastPosition;
     Vector3 velocity;
     Color color;
     float size = 0;
@@ -49,11 +52,14 @@ public:
     std::span<const Particle> Particles() const { return particles; }
 
 private:
+    void Fly(const ParticleSettings& settings, const Matrix4& fromWorld, float seconds);
+    void Collide(const ParticleBounce& rule);
     Particle Draw(const ParticleSettings& settings);
     float Draw(Between range) { return random.Range(range.low, range.high); }
     Vector3 DrawHeading(const ParticleEmitter& emitter);
 
     std::vector<Particle> particles;
+    std::vector<Collider*> scenery;
     Random random;
     float clock = 0;
 };

@@ -42,7 +42,7 @@ struct ParticleNoise {
     ENGINE_FIELDS(ParticleNoise, strength, frequency, scrollSpeed)
 };
 
-/// What hitting static scenery does to a particle. Each is a share, from 0 to 1.
+/// What hitting static scenery does to a particle in world space. Each is a share, from 0 to 1.
 struct ParticleBounce {
     /// Of the speed into the surface, which comes back.
     float bounce = 0.3f;

@@ -2,6 +2,7 @@
 
 #include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "harness/engine_harness.h"
@@ -76,6 +77,18 @@ TEST_F(Effects, OnlyParticlesInLocalSpaceFollowTheirObject) {
         system.GetTransform().SetPosition(kRight);
         EXPECT_EQ(system.MeshFor(camera)->LocalBounds(), Bounds::FromSize(worldSpace ? Vector3{} : kRight, {1, 1, 0}));
     }
+}
+
+TEST_F(Effects, AFastParticleBouncesOffThinScenery) {
+    CreateObject("Plate").AddComponent<BoxCollider>().Owner().GetTransform().SetLocalScale({4, 0.01f, 4});
+    ParticleSystem& system =
+        CreateParticles("Sparks", {.lifetime = 4, .collision = ParticleBounce{0.5f, 0.2f, 0.25f}}, {});
+    system.Emit({.position = kUp, .velocity = Vector3{1, -20, 0}});
+    harness.Run(0.1);
+    const Particle& particle = system.Particles().front();
+    EXPECT_GT(particle.position.y, 0);
+    EXPECT_LT(Distance(particle.velocity, {0.8f, 8, 0}), 0.01f);
+    EXPECT_NEAR(particle.age, 1.1f, 1e-3f);
 }
 
 TEST_F(Effects, AStreakTrailsBehindItsParticleAndNeverVanishesEndOn) {

@@ -2,7 +2,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/volume.h"
-#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
 
 namespace Tools {
 namespace {
@@ -42,6 +42,20 @@ const Figure kThousandParticles("thousand_particles_ms", [](Stage& stage) {
     return MedianMilliseconds(200, [&] {
         game.Step();
         particles.MeshFor(camera);
+    });
+});
+
+// The worst frames of a great strike: its sparks bounce about the workshop's scenery.
+const Figure kBouncingSparks("bouncing_sparks_ms", [](Stage& stage) {
+    Testing::GameHarness& game = stage.Start();
+    for (const char* model : {"Zerur/Workshop/Shell", "Zerur/Workshop/Anvil", "Zerur/Workshop/Crates"}) {
+        Instantiate(*Resources::Load<Template>(model));
+    }
+    ParticleSystem& sparks = *Instantiate(*Resources::Load<Template>("Engine/Effects/Sparks"), Pose{kUp * 1.2f, {}})
+                                  .GetComponent<ParticleSystem>();
+    return MedianMilliseconds(200, [&] {
+        sparks.Emit(sparks.settings.capacity);
+        game.Step();
     });
 });
 
