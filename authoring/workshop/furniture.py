@@ -13,7 +13,7 @@ RACK_SLOTS = (-0.58, 0, 0.58)
 DESK_SLOTS = (-0.495, -0.165, 0.165, 0.495)
 DESK_TOP, DESK_SHELF = 0.92, 1.36
 LAMP_GLASS = Material("Lamp glass INK", "#3a2a12", glow=2.4, glow_colour="#ffc46b")
-SLOT_GLOW = Material("Relic mat", "#2f6360", glow=0.001, glow_colour="#000000")
+SLOT_GLOW = Material("Relic mat INK", "#2f6360", glow=0.001, glow_colour="#000000")
 
 
 def splitting(name, mesh, material=OAK):

@@ -9,7 +9,7 @@ import numpy as np
 
 from library.modelling import Node, arc, box, box_collider, join, model, ramp, star
 from library.palette import STONE
-from .stuff import (CEILING, DARK_OAK, HALF_ROOM, INK, MASONRY, MATTE, boarding, course, finished, laid_stone, paint,
+from .stuff import (CEILING, DARK_OAK, HALF_ROOM, INK, INKED, MATTE, boarding, course, finished, laid_stone, paint,
                     patch, rectangle, strap, stroke, strut, timber)
 
 FRONT, RIGHT, BACK, LEFT = 0, 90, 180, 270
@@ -54,7 +54,7 @@ def stonework(yaw, rows, runs, chance):
                        for cell in course(left, right, bottom, top, 0.75 if row == 0 else 0.56, chance)]
             mortar.append(patch(rectangle(right - left, top - bottom + 0.02, ((left + right) / 2, (bottom + top) / 2)),
                                 MORTAR))
-    wall = finished(stood(join(stones), yaw), MASONRY) + finished(stood(join(mortar), yaw), MASONRY)
+    wall = finished(stood(join(stones), yaw), INKED) + finished(stood(join(mortar), yaw), INKED)
     return weathered(wall).grounded(0.7, colour=(0.45, 0.53, 0.48))
 
 
@@ -97,7 +97,7 @@ def flagstones():
     sites = np.array([(x + chance.uniform(-0.22, 0.22), y + chance.uniform(-0.22, 0.22)) for x in lines for y in lines])
     stones = join(laid_stone(nearest_region(site, sites), chance.choice(FLAGSTONES), chance, 0.016, 0.011, 0.07)
                   for site in sites)
-    floor = finished(stones, MASONRY) + finished(patch(rectangle(6.2, 6.2), MORTAR), MASONRY)
+    floor = finished(stones, INKED) + finished(patch(rectangle(6.2, 6.2), MORTAR), INKED)
     floor = floor.turned(x=90).moved(y=-0.016 - RUG_THICKNESS)
     floor = floor.painted((0.42, 0.47, 0.5), lambda p, _: ramp(np.maximum(abs(p[:, 0]), abs(p[:, 2])), 1.7, 2.9))
     return floor.sooted((-1.7, 0, -1.7), 1.3, 0.3).sooted((-0.3, 0, -2.0), 1.1, 0.35)
@@ -123,7 +123,7 @@ def rug():
     fringe = join(stroke((1.22, y), (1.35, y + 0.02 * np.sin(y * 47)), 0.028, cream, 0.002)
                   for y in np.linspace(-0.77, 0.77, 26)).mirrored()
     whole = weave + join(motifs).moved(z=-0.001) + fringe + patch(rectangle(2.525, 1.625), paint(INK), 0.003)
-    return finished(whole, MASONRY).mottled(0.75, 0.7).turned(x=90).turned(y=-4)
+    return finished(whole, INKED).mottled(0.75, 0.7).turned(x=90).turned(y=-4)
 
 
 def wall_frame():
@@ -147,7 +147,7 @@ def roof():
     boards = boarding((6, 0.06, 6.01), 15, "x", (0, CEILING + 0.02, 0), DARK_OAK)
     boards = boards.without(lambda centre, normal: normal[1] > -0.3)
     frieze = join(patch(rectangle(0.95, 0.56, (x, 2.97)), PLASTER) for x in np.linspace(-2.375, 2.375, 6))
-    return finished(boards + join(stood(frieze, yaw) for yaw in (FRONT, RIGHT, BACK, LEFT)), MASONRY)
+    return finished(boards + join(stood(frieze, yaw) for yaw in (FRONT, RIGHT, BACK, LEFT)), INKED)
 
 
 @model("Zerur/Workshop/Shell")

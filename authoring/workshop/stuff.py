@@ -13,8 +13,8 @@ INK = "#243c37"
 
 MATTE = Material("Painted matte", "#ffffff", roughness=0.9)
 METAL = Material("Painted metal", "#ffffff", metallic=0.35, roughness=0.45)
-# Its joints are drawn in, and the name spares it the outline pass.
-MASONRY = Material("INKED masonry", "#ffffff", roughness=1.0)
+# For surfaces whose lines are drawn in, such as the joints of a wall. The name spares them the outline pass.
+INKED = Material("INKED matte", "#ffffff", roughness=1.0)
 
 DARK_OAK = OAK.variant("Dark oak", colour="#93613c")
 PALE_OAK = OAK.variant("Pale oak", colour="#e0b377")

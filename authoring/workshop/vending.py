@@ -5,7 +5,7 @@ import numpy as np
 from library.modelling import (Material, Node, arc, box, box_collider, cone, cylinder, extrude, inset, join, lathe,
                                model, rivet, sphere, spline, star, symmetric, torus, tube)
 from library.palette import BONE, BRASS, COPPER, RED_ENAMEL, TEAL_ENAMEL
-from .stuff import BLACK_IRON, DARK_OAK, METAL, finished, paint, patch, rectangle, relief, timber
+from .stuff import BLACK_IRON, DARK_OAK, INKED, METAL, finished, paint, patch, rectangle, relief, timber
 
 NICHES = (-0.45, 0, 0.45)
 NICHE_FLOOR, NICHE_SPRING, NICHE_RADIUS = 1.31, 1.62, 0.19
@@ -92,13 +92,17 @@ def cabinet():
     return body + mouldings + sides.mirrored() + works.moved(0, 0.43, FRONT)
 
 
+def token():
+    """The little sword that stands for one credit."""
+    half = [(0.008, -0.07), (0.008, -0.04), (0.03, -0.04), (0.03, -0.027), (0.013, -0.027), (0.013, 0.06), (0, 0.085)]
+    return patch(symmetric(half), CREAM)
+
+
 def controls():
     counter = plate(0.22, 0.15, (-0.48, PANEL_HEIGHT, FRONT))
-    token = extrude(symmetric([(0.008, -0.07), (0.008, -0.04), (0.03, -0.04), (0.03, -0.027), (0.013, -0.027),
-                               (0.013, 0.06), (0, 0.085)]), 0.008, CREAM).turned(z=-90)
     bezel = torus(0.078, 0.016, BRASS, 12, 4).turned(x=90).moved(0.48, PANEL_HEIGHT + 0.06, FRONT - 0.008)
     price = plate(0.27, 0.075, (0.48, PANEL_HEIGHT - 0.115, FRONT))
-    return counter + token.moved(-0.48, PANEL_HEIGHT - 0.135, FRONT - 0.004) + bezel + price
+    return counter + token().turned(z=-90).moved(-0.48, PANEL_HEIGHT - 0.135, FRONT - 0.004) + bezel + price
 
 
 def pipework():
@@ -123,6 +127,11 @@ def vending_machine():
 def intake():
     return Node("Intake", finished(maw()).made_of(METAL),
                 components=[box_collider((0.54, 0.36, 0.1), (0, 0.01, -0.02))])
+
+
+@model("Zerur/Workshop/SwordToken")
+def sword_token():
+    return Node("Sword token", finished(token().turned(z=-45).scaled(0.62), INKED))
 
 
 @model("Zerur/Workshop/VendingButton")
