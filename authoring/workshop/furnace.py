@@ -8,7 +8,7 @@ from library.modelling import (Material, Node, arc, box_collider, brick, extrude
                                shade_of, spatial, spline, tube)
 from library.palette import COAL, COPPER
 from .props import heap, hoop, log, lump
-from .stuff import BLACK_IRON, CEILING, course, finished, laid_stone, paint, patch
+from .stuff import BLACK_IRON, CEILING, course, finished, laid_stone, paint, patch, rectangle
 
 HEARTH = 0.86
 BASE_RADIUS = 0.8
@@ -24,6 +24,7 @@ BASE_STONE = paint("#98a192")
 MORTAR = paint("#3b2e29")
 LIVE_COAL = Material("Live coal INK", "#2a0d05", glow=2.2, glow_colour="#ff6a1c")
 FIRE_BRICK = Material("Fire brick INK", "#b8572b", glow=0.22, glow_colour="#e8400c")
+FLAME = Material("Flame INK", "#ffffff", glow=1.0, shader="Zerur/Workshop/Flame")
 
 
 def dome_radius(y):
@@ -114,6 +115,16 @@ def chamber():
     return vault + bed + cinders
 
 
+def flames():
+    """Sheets for the flame shader, from the back of the chamber to the front."""
+    sheets = []
+    for phase, (z, width, height) in enumerate(((-0.08, 0.74, 0.7), (-0.32, 0.72, 0.55), (-0.54, 0.66, 0.34))):
+        sheet = patch(rectangle(1, 1, (0.5, 0.5)), FLAME)
+        sheet = sheet.changed(colours=sheet.points[sheet.corners()] + (0, 0, phase / 3))
+        sheets.append(sheet.moved(x=-0.5).placed((0, HEARTH + 0.04, z), scale=(width, height, 1)))
+    return join(sheets)
+
+
 def ironwork():
     bands = join(hoop(dome_radius(y) + 0.04, y, 0.08, 14) for y in (2.3, 2.95))
     studs = join(rivet(0.018, COPPER, (0, y, -dome_radius(y) - 0.032)).around(7) for y in (2.3, 2.95))
@@ -131,4 +142,5 @@ def furnace():
     root = Node("Furnace", finished(mesh))
     root.components = [box_collider((1.2, 1.9, 1.5), (0, 0.95, -0.17)), box_collider((1.66, 1.9, 0.9), (0, 0.95, 0)),
                        box_collider((0.7, 1.3, 0.7), (0, 2.55, 0))]
+    root.add("Flames", flames())
     return root
