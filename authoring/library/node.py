@@ -50,6 +50,10 @@ class Node:
             yield from child.walk()
 
 
+# Goes among a node's components to keep its mesh out of the shadow map.
+SHADOWLESS = {"edit": "MeshRenderer", "castShadows": False}
+
+
 def box_collider(size, centre=(0, 0, 0)):
     return {"type": "BoxCollider", "center": vector(centre).round(4).tolist(), "size": vector(size).round(4).tolist()}
 

@@ -4,8 +4,8 @@ import random
 
 import numpy as np
 
-from library.modelling import (Material, Node, arc, box_collider, brick, extrude, join, lathe, loft, model, rivet,
-                               shade_of, spatial, spline, tube)
+from library.modelling import (SHADOWLESS, Material, Node, arc, box_collider, brick, extrude, join, lathe, loft, model,
+                               rivet, shade_of, spatial, spline, tube)
 from library.palette import COAL, COPPER
 from .props import heap, hoop, log, lump
 from .stuff import BLACK_IRON, CEILING, course, finished, laid_stone, paint, patch, rectangle
@@ -142,5 +142,5 @@ def furnace():
     root = Node("Furnace", finished(mesh))
     root.components = [box_collider((1.2, 1.9, 1.5), (0, 0.95, -0.17)), box_collider((1.66, 1.9, 0.9), (0, 0.95, 0)),
                        box_collider((0.7, 1.3, 0.7), (0, 2.55, 0))]
-    root.add("Flames", flames())
+    root.add("Flames", flames(), components=[SHADOWLESS])
     return root

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from library.modelling import (Material, Node, arc, box, box_collider, chain, extrude, join, lathe, model, rivet,
-                               sphere, symmetric, torus, tube)
+from library.modelling import (SHADOWLESS, Material, Node, arc, box, box_collider, chain, extrude, join, lathe, model,
+                               rivet, sphere, symmetric, torus, tube)
 from library.palette import BRASS, COPPER, IRON, OAK, TEAL_ENAMEL
 from . import props
 from .stuff import (BLACK_IRON, DARK_OAK, METAL, PALE_OAK, boarding, finished, paint, patch, rectangle, relief,
@@ -102,7 +102,7 @@ def desk():
 def relic_mat():
     """The felt under a relic, which glows when the relic takes effect. Its top is 0.016 below the slot."""
     felt = lathe([(0.135, -0.03), (0.13, -0.02), (0.112, -0.016), (0, -0.016)], SLOT_GLOW, 10, caps=False)
-    return Node("Relic mat", felt.painted(0.45, lambda p, _: np.hypot(p[:, 0], p[:, 2]) < 0.12))
+    return Node("Relic mat", felt.painted(0.45, lambda p, _: np.hypot(p[:, 0], p[:, 2]) < 0.12), components=[SHADOWLESS])
 
 
 @model("Zerur/Workshop/Crates")
@@ -122,6 +122,7 @@ def lamp():
     foot = lathe([(0, -0.2), (0.025, -0.17), (0.02, -0.15), (0.095, -0.125), (0.1, -0.1)], BRASS, 6)
     ribs = tube([(0.09, -0.11), (0.135, 0.085)], 0.009, BLACK_IRON, 4).turned(y=30).around(6)
     frame = hood.faceted().gradient(0.6) + foot.faceted() + ribs + chain([(0, 0.22), (0, 0.44)], 0.055, IRON)
-    root = Node("Lamp", finished(frame).made_of(METAL))
-    root.add("Warm lamp glass", lathe([(0.085, -0.105), (0.128, 0.085)], LAMP_GLASS, 6, caps=False).faceted())
+    root = Node("Lamp", finished(frame).made_of(METAL), components=[SHADOWLESS])
+    glass = lathe([(0.085, -0.105), (0.128, 0.085)], LAMP_GLASS, 6, caps=False).faceted()
+    root.add("Warm lamp glass", glass, components=[SHADOWLESS])
     return root

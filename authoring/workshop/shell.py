@@ -7,7 +7,7 @@ import random
 
 import numpy as np
 
-from library.modelling import Node, arc, box, box_collider, join, model, ramp, star
+from library.modelling import SHADOWLESS, Node, arc, box, box_collider, join, model, ramp, star
 from library.palette import STONE
 from .stuff import (CEILING, DARK_OAK, HALF_ROOM, INK, INKED, MATTE, boarding, course, finished, laid_stone, paint,
                     patch, rectangle, strap, stroke, strut, timber)
@@ -163,4 +163,7 @@ def shell():
     for name, yaw, openings in (("Front wall", FRONT, OPENINGS), ("Right wall", RIGHT, ()), ("Back wall", BACK, ())):
         low, high = stood(box((6.3, CEILING, 0.3), STONE, 0, (0, CEILING / 2, 0.15)), yaw).bounds()
         root.add(name, whole_wall(yaw, openings), components=[box_collider(high - low, (low + high) / 2)])
+    # The key light shines in from outside.
+    for node in root.children:
+        node.components += [SHADOWLESS] if node.mesh else []
     return root

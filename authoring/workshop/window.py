@@ -7,8 +7,8 @@ import random
 
 import numpy as np
 
-from library.modelling import (Node, arc, bounds_collider, box, box_collider, brick, cone, cylinder, extrude, join,
-                               lathe, loft, model, spatial, spline, sphere, symmetric, tube)
+from library.modelling import (SHADOWLESS, Node, arc, bounds_collider, box, box_collider, brick, cone, cylinder,
+                               extrude, join, lathe, loft, model, spatial, spline, sphere, symmetric, tube)
 from library.palette import BONE, BRASS, GOLD, IRON, LEATHER, RED_ENAMEL, WALNUT
 from .stuff import (DARK_OAK, INKED, METAL, RED_CLOTH, boarding, finished, paint, patch, rectangle,
                     relief, strap, stroke, strut, timber)
@@ -126,7 +126,7 @@ def lair():
                  .tinted(chance.uniform(0.15, 0.8))
                  for a, r in ((chance.uniform(-1.5, 1.5), chance.uniform(0.2, 1.0)) for _ in range(36)))
     hoard = join((mound + coins).placed((x, 0, z), scale=size) for x, z, size in ((-2.2, 4.2, 1), (1.9, 4.4, 1.1)))
-    return Node("Lair", finished(join(spikes) + hoard, INKED))
+    return Node("Lair", finished(join(spikes) + hoard, INKED), components=[SHADOWLESS])
 
 
 @model("Zerur/Workshop/Bell")
