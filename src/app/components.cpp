@@ -1,9 +1,12 @@
 #include "app/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "workshop/interactable.h"
 
 namespace Quorvane {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+    ComponentRegistry::Add<OrnakRodedInteractable>("OrnakRodedInteractable");
+}
 
 }  // namespace Quorvane

@@ -48,7 +48,7 @@ protected:
     bool CanAim(Vector3 spot, Vector3 point, const Transform& target) {
         feet.SetPosition(spot);
         const auto hit = Physics::Raycast({spot + kEye, point - spot - kEye}, kReach, Colliders::SolidAndTriggers);
-        return hit && hit->collider->GetTransform().IsWithin(target);
+        return hit && hit->collider->GetTransform().IsUnder(&target);
     }
 
     Testing::GameHarness game{{.scene = "workshop"}};
