@@ -1,7 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <fmt/core.h>
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/queries.h"

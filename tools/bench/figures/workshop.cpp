@@ -31,9 +31,11 @@ double HighestCount(Stage& stage, int FrameStatistics::* count) {
     });
 }
 
-const Figure kDrawCalls("room_draw_calls", [](Stage& stage) { return HighestCount(stage, &FrameStatistics::drawCalls); });
+const Figure kDrawCalls("room_draw_calls",
+                        [](Stage& stage) { return HighestCount(stage, &FrameStatistics::drawCalls); });
 
-const Figure kTriangles("room_triangles", [](Stage& stage) { return HighestCount(stage, &FrameStatistics::triangles); });
+const Figure kTriangles("room_triangles",
+                        [](Stage& stage) { return HighestCount(stage, &FrameStatistics::triangles); });
 
 const Figure kFrame("room_frame_ms", [](Stage& stage) {
     return Busiest(stage, [](const std::function<void()>& frame) { return MedianMilliseconds(kTimedFrames, frame); });
