@@ -1,0 +1,53 @@
+#include "engine/core/files.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/preferences.h"
+#include "engine/core/profile.h"
+#include "support/captured_log.h"
+#include "support/folders.h"
+
+namespace Engine {
+namespace {
+
+TEST(Files, ReplacingKeepsOneBackupAndNothingElse) {
+    const Testing::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/new/folder/file";
+    for (const char* contents : {"the first and longest", "second", "third"}) {
+        Files::ReplaceWithBackup(path, contents);
+    }
+    EXPECT_EQ(Files::Read(path), "third");
+    EXPECT_EQ(Files::Read(path + ".previous"), "second");
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+    EXPECT_FALSE(Files::Exists(path + ".previous.tmp"));
+}
+
+TEST(Files, OnlyTheFirstToPublishWins) {
+    const Testing::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/owner";
+    EXPECT_TRUE(Files::Publish(path, "first"));
+    EXPECT_FALSE(Files::Publish(path, "second"));
+    EXPECT_EQ(Files::Read(path), "first");
+}
+
+TEST(Preferences, LastOnlyOnceSavedAndSurviveADamagedFile) {
+    const Testing::CapturedLog log;
+    const Testing::TemporaryFolder folder;
+    folder.Write("preferences.json", "{\"slot\": ");
+    Profile::Current().dataFolder = folder.Path();
+    EXPECT_EQ(Preferences::Integer("slot", 1), 1);
+    EXPECT_EQ(log.problems.size(), 1);
+
+    Preferences::SetInteger("slot", -3);
+    Preferences::SetText("name", "剑");
+    Preferences::Save();
+    Preferences::SetInteger("unsaved", 1);
+    Preferences::Reset();
+    EXPECT_EQ(Preferences::Integer("slot", 1), -3);
+    EXPECT_EQ(Preferences::Text("name"), "剑");
+    EXPECT_EQ(Preferences::Integer("name", 7), 7);
+    EXPECT_FALSE(Preferences::Has("unsaved"));
+}
+
+}  // namespace
+}  // namespace Engine
