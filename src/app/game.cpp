@@ -1,7 +1,11 @@
 #include "app/game.h"
 
 #include "app/components.h"
-#include "localization/localization.h"
+#include "look/frame_pacing.h"
+#include "look/settings_runtime.h"
+#include "model/reset.h"
+#include "widgets/form_portraits.h"
+#include "workshop/play_gates.h"
 
 namespace Quorvane {
 namespace {
@@ -9,12 +13,15 @@ namespace {
 // Every static service, lower layers first. A test runs the game many times in one process, and nothing of one run may
 // reach the next.
 void ResetStatics() {
-    RodedLocalization::Reset();
+    ResetModel();
+    FormPortraits::Reset();
 }
 
 void Load() {
     RegisterGameComponents();
     ResetStatics();
+    RodedSettingsRuntime::ConnectDevice();
+    RodedFramePacing::Boot(PlayGates::MenuOpen);
 }
 
 }  // namespace

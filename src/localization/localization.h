@@ -2,7 +2,6 @@
 
 #include <array>
 #include <concepts>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,10 +11,6 @@
 #include "engine/core/number_format.h"
 #include "quorvane.h"
 
-namespace Engine {
-class Font;
-}
-
 namespace Quorvane {
 
 struct RodedLanguageInfo {
@@ -24,6 +19,7 @@ struct RodedLanguageInfo {
 };
 
 /// Every text that the player sees, by key. The tables load on first use. Main thread only.
+/// The font to show them in is in "widgets/fonts.h".
 namespace RodedLocalization {
 
 inline constexpr std::string_view PreferenceKey = "Quorvane.Language";
@@ -68,10 +64,6 @@ std::span<const RodedLanguageInfo> Languages();
 bool IsEnglish();
 bool UsesCjk();
 float DialogueCharactersPerSecond();
-
-/// The one font that holds the characters of every language.
-std::shared_ptr<Font> UniversalFont();
-std::shared_ptr<Font> CurrentFont();
 
 /// The language that answers a request for `code`. The game ships in Simplified Chinese only.
 std::string_view ResolveLanguage(std::string_view code);

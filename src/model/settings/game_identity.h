@@ -2,15 +2,9 @@
 
 #include <string_view>
 
-#include "localization/localization.h"
-
+/// The title's font is in "widgets/fonts.h".
 namespace Quorvane::RodedGameIdentity {
 
 inline constexpr std::string_view DisplayName = "Zerur";
-
-/// The font of the title, or null when it is missing.
-inline std::shared_ptr<Font> BrandFont() {
-    return RodedLocalization::UniversalFont();
-}
 
 }  // namespace Quorvane::RodedGameIdentity
