@@ -1,6 +1,7 @@
 #include "widgets/form_portraits.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/core/resources.h"
 #include "engine/render/texture.h"

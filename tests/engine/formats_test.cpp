@@ -46,7 +46,8 @@ TEST(Regex, LooksAroundAndKnowsUnicode) {
 
 TEST(Regex, GivesGroupsByNumberAndByName) {
     const Regex words("(?<great>大吉)|(?<good>吉)");
-    EXPECT_EQ(words.Replace("吉大吉", [](const Regex::Match& match) { return match.Group("great") ? "2" : "1"; }), "12");
+    EXPECT_EQ(words.Replace("吉大吉", [](const Regex::Match& match) { return match.Group("great") ? "2" : "1"; }),
+              "12");
     EXPECT_EQ(Regex(R"((?i)(token=)\S+)").Replace("a TOKEN=x b", "$1?$5"), "a TOKEN=? b");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <utility>
 
 #include "model/progress/codex.h"
 #include "model/progress/kept_document.h"
