@@ -43,6 +43,12 @@ void AudioDevice::Advance(double /*realSeconds*/) {
     }
 }
 
+void AudioDevice::SetSuspended(bool suspended) {
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, suspended ? 1 : 0);
+    }
+}
+
 // SDL calls this on whichever thread saw the change.
 int AudioDevice::NoticeChange(void* self, SDL_Event* event) {
     const bool aboutDevices = event->type == SDL_AUDIODEVICEADDED || event->type == SDL_AUDIODEVICEREMOVED;

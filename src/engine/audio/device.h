@@ -19,6 +19,9 @@ public:
     bool Running() const override { return device != 0; }
     void Advance(double realSeconds) override;
 
+    /// Holds all sound where it is, for while the program is paused.
+    void SetSuspended(bool suspended);
+
 private:
     static int NoticeChange(void* self, SDL_Event* event);
 
