@@ -72,10 +72,14 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (paused != Application::Paused()) {
-        Application::ReportPaused(paused);
-        world.NotifyPause(paused);
+    if (paused == Application::Paused()) {
+        return;
     }
+    if (paused) {
+        InputFeed::ReleaseAll();
+    }
+    Application::ReportPaused(paused);
+    world.NotifyPause(paused);
 }
 
 }  // namespace Engine
