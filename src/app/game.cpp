@@ -4,7 +4,7 @@
 #include "look/frame_pacing.h"
 #include "look/settings_runtime.h"
 #include "model/reset.h"
-#include "widgets/form_portraits.h"
+#include "widgets/widgets.h"
 #include "workshop/play_gates.h"
 
 namespace Quorvane {
@@ -14,7 +14,7 @@ namespace {
 // reach the next.
 void ResetStatics() {
     ResetModel();
-    FormPortraits::Reset();
+    ResetWidgets();
 }
 
 void Load() {

@@ -99,12 +99,12 @@ std::shared_ptr<void> LoadResource(const ResourceKind& kind, std::string_view pa
     return file ? Keep(key, DecodeOnMainThread(kind, *file)) : nullptr;
 }
 
-std::shared_ptr<PendingResource> StartResource(const ResourceKind& kind, std::string_view path) {
+std::shared_ptr<PendingResource> StartResource(const ResourceKind& kind, std::string_view path, bool optional) {
     const CacheKey key{kind.type, path};
     auto pending = std::make_shared<PendingResource>(PendingResource{kind, key, {}, {}, Cached(key)});
     if (!pending->resource) {
-        pending->task = Task::Start([pending] {
-            pending->file = FindFile(pending->kind, pending->key.second, false);
+        pending->task = Task::Start([pending, optional] {
+            pending->file = FindFile(pending->kind, pending->key.second, optional);
             if (pending->file && pending->kind.decodesInBackground) {
                 pending->resource = Decode(pending->kind, *std::exchange(pending->file, std::nullopt));
             }

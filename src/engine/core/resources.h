@@ -53,7 +53,7 @@ ResourceKind KindOf() {
 class PendingResource;
 
 std::shared_ptr<void> LoadResource(const ResourceKind& kind, std::string_view path, bool optional);
-std::shared_ptr<PendingResource> StartResource(const ResourceKind& kind, std::string_view path);
+std::shared_ptr<PendingResource> StartResource(const ResourceKind& kind, std::string_view path, bool optional);
 bool Arrived(const PendingResource& pending);
 std::shared_ptr<void> Collect(PendingResource& pending);
 
@@ -92,7 +92,12 @@ std::shared_ptr<T> LoadOptional(std::string_view path) {
 
 template <class T>
 ResourceRequest<T> LoadAsync(std::string_view path) {
-    return ResourceRequest<T>(Detail::StartResource(Detail::KindOf<T>(), path));
+    return ResourceRequest<T>(Detail::StartResource(Detail::KindOf<T>(), path, false));
+}
+
+template <class T>
+ResourceRequest<T> LoadOptionalAsync(std::string_view path) {
+    return ResourceRequest<T>(Detail::StartResource(Detail::KindOf<T>(), path, true));
 }
 
 /// The bytes of a file, named with its extension. Nothing is cached and only a refusal is logged. Any thread.

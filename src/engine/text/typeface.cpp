@@ -83,6 +83,7 @@ struct Typeface::Face {
     FT_Library library = nullptr;
     FT_Face handle = nullptr;
     std::unordered_map<char32_t, float> advances;
+    std::map<std::tuple<char32_t, float, FontStyle>, GlyphMetrics> boxes;
 
     ~Face() { FT_Done_FreeType(library); }
 
@@ -155,8 +156,12 @@ std::optional<GlyphMetrics> Typeface::Metrics(char32_t character, float size, Fo
     if (!Has(character)) {
         return std::nullopt;
     }
-    const FT_Outline* outline = face->Load({.character = character, .size = size, .style = style, .hinted = true});
-    return outline ? BoxOf(*outline) : GlyphMetrics{};
+    const auto [entry, added] = face->boxes.try_emplace({character, size, style});
+    if (added) {
+        const FT_Outline* outline = face->Load({.character = character, .size = size, .style = style, .hinted = true});
+        entry->second = outline ? BoxOf(*outline) : GlyphMetrics{};
+    }
+    return entry->second;
 }
 
 GlyphImage Typeface::Rasterise(const GlyphRequest& request) const {

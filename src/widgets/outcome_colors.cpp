@@ -1,0 +1,71 @@
+#include "widgets/outcome_colors.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/regex.h"
+#include "engine/core/utf8.h"
+#include "engine/text/world_text.h"
+#include "model/rules/chances.h"
+#include "widgets/text_cache.h"
+
+namespace Quorvane::RodedCodexOutcomeColors {
+namespace {
+
+using Palette = std::array<Color, kOutcomeCount>;
+
+constexpr Palette kBlueGold{Color::FromHex(0x973D55), Color::FromHex(0x9A582A), Color::FromHex(0x4B5F86),
+                            Color::FromHex(0x236E69), Color::FromHex(0x89601E)};
+constexpr float kPaling = 0.12f;
+
+constexpr std::array<std::string_view, kOutcomeCount> kWords{"崩坏", "凶", "平", "吉", "大吉"};
+constexpr std::array<std::string_view, kOutcomeCount> kInitials{"崩", "大", "凶", "平", "吉"};
+
+std::vector<Handle<WorldText>> rowLabels;
+
+// The colours are part of the key, so a change of them leaves no stale text behind.
+TextCache<std::string, Palette> cache(128);
+
+// Other tags are matched only to be stepped over, and the word for Hold is left alone inside everyday words.
+const Regex& Terms() {
+    static const Regex terms(
+        "<color=#[0-9a-fA-F]{6,8}>(?<term>崩坏|大吉|凶|平|吉)</color>|<[^>]*>|崩坏|大吉|凶|"
+        "(?<!公|和|水|地)平(?!衡|台|面|均|常|时|稳|滑|静)|吉");
+    return terms;
+}
+
+std::string Tagged(const Regex::Match& match) {
+    const std::string_view word = match.Group("term").value_or(match.Text());
+    const auto outcome = static_cast<int>(std::ranges::find(kWords, word) - kWords.begin());
+    return outcome < kOutcomeCount ? fmt::format("<color=#{}>{}</color>", For(outcome).Hex(), word) : std::string(word);
+}
+
+}  // namespace
+
+Color BlueGoldOutcomeColor(int outcome) {
+    return outcome >= 0 && outcome < kOutcomeCount ? kBlueGold[static_cast<std::size_t>(outcome)] : kBlueGold.back();
+}
+
+Color For(int outcome) {
+    if (const auto row = static_cast<std::size_t>(outcome); row < rowLabels.size() && rowLabels[row]) {
+        return rowLabels[row]->color;
+    }
+    return Lerp(BlueGoldOutcomeColor(outcome), kWhite, kPaling);
+}
+
+void SetRowLabels(std::span<const Handle<WorldText>> labels) {
+    rowLabels.assign(labels.begin(), labels.end());
+}
+
+std::string_view Colorize(std::string_view text) {
+    if (std::ranges::none_of(kInitials, [&](std::string_view initial) { return Utf8::Contains(text, initial); })) {
+        return text;
+    }
+    return cache.Get(text, {For(0), For(1), For(2), For(3), For(4)}, [&] { return Terms().Replace(text, Tagged); });
+}
+
+void Reset() {
+    rowLabels.clear();
+    cache.Clear();
+}
+
+}  // namespace Quorvane::RodedCodexOutcomeColors
