@@ -100,14 +100,18 @@ void Playback::Advance(double seconds, bool mixed) {
     std::erase_if(sounds, [&](const Sound& sound) {
         return sound.Over() && (!mixed || sound.voice->Finished() || sound.overFor > kLongestMixerLag);
     });
-    AdvanceEcho(seconds, mixed);
+    ReleaseFilters(seconds, mixed);
 }
 
-void Playback::AdvanceEcho(double seconds, bool mixed) {
+void Playback::ReleaseFilters(double seconds, bool mixed) {
     quietFor = sounds.empty() ? quietFor + seconds : 0;
     const bool abandoned = sounds.empty() && !(source && source->ActiveAndEnabled());
     if (!mixed || abandoned || quietFor > strip.reverbSettings.decayTime * kEchoDecayTimes) {
         strip.reverb.reset();
+    }
+    // The next sound must not begin with what the last one left in the filter.
+    if (Silent()) {
+        strip.lowPass.reset();
     }
 }
 

@@ -52,7 +52,7 @@ private:
     void Add(std::shared_ptr<const AudioClip> clip, double start, float volume, bool oneShot);
     void FollowSource(Sound& sound) const;
     void FindFilters();
-    void AdvanceEcho(double seconds, bool mixed);
+    void ReleaseFilters(double seconds, bool mixed);
 
     Handle<AudioSource> source;
     std::vector<Sound> sounds;
