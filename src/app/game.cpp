@@ -15,6 +15,7 @@ namespace {
 void ResetStatics() {
     ResetModel();
     ResetWidgets();
+    PlayGates::Reset();
 }
 
 void Load() {

@@ -38,10 +38,6 @@ public:
     /// The degrees by which a blow has thrown the eye up. It dies away by itself.
     float kick = 0;
 
-    /// The strength and the clock of the fever's shake, which is felt only in the work pose.
-    float feverCameraPower = 0;
-    float feverCameraAge = 0;
-
     CharacterController& Body() const;
     float DistanceWalked() const override { return distanceWalked; }
     bool Working() const override { return working; }
@@ -57,6 +53,11 @@ public:
     /// The newest punch replaces the last, while of two reward kicks the stronger stays.
     void Punch(float amount);
     void RewardKick(float strength);
+
+    /// The strength and the clock of the fever's shake. Like a reward's, it is felt only in the work pose.
+    float FeverCameraPower() const { return feverCameraPower; }
+    float FeverCameraAge() const { return feverCameraAge; }
+    void SetFeverCamera(float power, float age);
 
     /// Glides to where `stand` is now, and stays until the work ends.
     void BeginWork(const Transform& stand);
@@ -112,6 +113,8 @@ private:
 
     float originalFov = 0;
     float rewardImpulse = 0;
+    float feverCameraPower = 0;
+    float feverCameraAge = 0;
     Quaternion previousFeverRotation;
 };
 
