@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/shapes.h"
+#include "engine/render/gl/gpu_program.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// What is drawn into. With none of them it is the window.
+struct Targets {
+    const Texture* color = nullptr;
+    const Texture* secondColor = nullptr;
+    const Texture* depth = nullptr;
+};
+
+/// Says which point lights reach a box.
+class PointLightSource {
+public:
+    virtual const PointLights& LightsFor(const Bounds& bounds) = 0;
+
+protected:
+    ~PointLightSource() = default;
+};
+
+struct DrawCall {
+    const Mesh& mesh;
+    IndexRange range;
+    const Material& material;
+    std::string_view passTag = kForwardPass;
+
+    /// One for each instance. They must all mirror or all not. Without any, the vertices are in the world already.
+    std::span<const Matrix4> matrices;
+    const PropertyBlock* submeshValues = nullptr;
+    const PropertyBlock* rendererValues = nullptr;
+    PointLightSource* lights = nullptr;
+    Bounds bounds;
+};
+
+/// The GL state of the current context, in the engine's terms.
+class Device {
+public:
+    Device();
+
+    /// The driver's name for it, and whether that is a renderer which runs on the processor.
+    const std::string& Name() const { return name; }
+    bool IsSoftware() const;
+    int MostSamples() const { return mostSamples; }
+
+    /// The engine's own uniforms: the camera, the lights and so on.
+    PropertyBlock& Values() { return values; }
+
+    /// Draws into the whole of the targets, or into `area` of them.
+    void Bind(const Targets& targets);
+    void Bind(const Targets& targets, const Rect& area);
+
+    /// These clear the whole of what is bound. The numbers go in as they are.
+    void ClearColor(Color numbers, int attachment = 0);
+    void ClearDepth();
+
+    /// Both must have one size and format. It merges the samples of `from`, and leaves `to` bound.
+    void Copy(const Texture& from, const Texture& to);
+    Image Read(const Texture& texture);
+
+    /// Draws nothing if the material's shader has no such pass.
+    void Draw(const DrawCall& call);
+
+    /// Runs a pass of a shader that includes "Screen.glsl" over all that is bound.
+    void DrawScreen(const Material& material, const std::shared_ptr<Texture>& source = nullptr,
+                    std::string_view passTag = kForwardPass);
+
+    /// Waits until all that was asked for has been drawn.
+    void Finish() const;
+
+    /// Counted since the last `ResetCounts`.
+    int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
+    void ResetCounts() { drawCalls = triangles = 0; }
+
+private:
+    void Apply(const RenderState& wanted);
+    void Submit(IndexRange range, std::span<const Matrix4> matrices);
+
+    std::string name;
+    int mostSamples = 1;
+    PropertyBlock values;
+    std::optional<RenderState> state;
+    GlObject drawFramebuffer{GlObject::Kind::Framebuffer};
+    GlObject readFramebuffer{GlObject::Kind::Framebuffer};
+    GlObject instanceBuffer{GlObject::Kind::Buffer};
+    Mesh screenTriangle;
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+}  // namespace Engine

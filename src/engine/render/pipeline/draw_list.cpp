@@ -1,0 +1,141 @@
+#include "engine/render/pipeline/draw_list.h"
+
+#include <algorithm>
+#include <bit>
+#include <tuple>
+
+#include "engine/render/renderer.h"
+
+namespace Engine {
+namespace {
+
+const PropertyName kReceivesShadows = "uReceivesShadows";
+
+bool Continues(const DrawItem& item, IndexRange range, const DrawItem& next) {
+    return item.mesh == next.mesh && item.matrix == next.matrix && range.End() == next.range.first;
+}
+
+bool Repeats(const DrawItem& item, IndexRange range, const DrawItem& next) {
+    return item.matrix && next.matrix && range == next.range && item.matrix->Mirrors() == next.matrix->Mirrors();
+}
+
+// Sorting needs an order, which a distance that is not a number would break.
+float Sortable(float distance) {
+    return std::isnan(distance) ? 0 : distance;
+}
+
+}  // namespace
+
+void DrawList::Add(const DrawItem& item) {
+    Entry entry{item};
+    entry.queue = item.material->Queue();
+    entry.sequence = entries.size();
+    if (const Renderer* renderer = item.renderer) {
+        entry.sortingOrder = renderer->sortingOrder;
+        entry.receivesShadows = renderer->receiveShadows;
+        entry.hasValues = !renderer->Properties().Empty() || !renderer->Properties(item.submesh).Empty();
+    }
+    entries.push_back(entry);
+}
+
+void DrawList::AddOverridden(const DrawItem& item, const Material& material) {
+    if (!entries.empty() && entries.back().material == &material && item.matrix &&
+        Continues(entries.back(), entries.back().range, item)) {
+        entries.back().range.count += item.range.count;
+    } else {
+        Add({.mesh = item.mesh, .range = item.range, .material = &material, .matrix = item.matrix, .bounds = item.bounds});
+    }
+}
+
+void DrawList::SortOpaque(Vector3 eye) {
+    std::ranges::sort(entries, {}, [](const Entry& entry) {
+        return std::tuple(entry.mesh->Version(), entry.range.first, entry.material, entry.sequence);
+    });
+
+    // A group goes by its far end. That puts the walls, which are near and far at once, behind what stands in the room.
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto last = std::find_if(first + 1, entries.end(), [&](const Entry& e) { return !LookAlike(*first, e); });
+        float depth = 0;
+        for (const Entry& entry : std::span(first, last)) {
+            depth = std::max(depth, Sortable((Abs(entry.bounds.center - eye) + entry.bounds.extents).LengthSquared()));
+        }
+        for (const std::size_t group = first->sequence; first != last; ++first) {
+            first->depth = depth;
+            first->group = group;
+        }
+    }
+    SortByKeys();
+}
+
+void DrawList::SortTransparent(Vector3 eye) {
+    for (Entry& entry : entries) {
+        entry.depth = -Sortable((entry.bounds.center - eye).LengthSquared());
+        entry.group = entry.sequence;
+    }
+    SortByKeys();
+}
+
+void DrawList::Draw(Device& device, std::string_view passTag, PointLightSource* lights) {
+    for (auto entry = entries.begin(); entry != entries.end();) {
+        DrawCall call{.mesh = *entry->mesh,
+                      .range = entry->range,
+                      .material = *entry->material,
+                      .passTag = passTag,
+                      .submeshValues = entry->hasValues ? &entry->renderer->Properties(entry->submesh) : nullptr,
+                      .rendererValues = entry->hasValues ? &entry->renderer->Properties() : nullptr,
+                      .lights = lights,
+                      .bounds = entry->bounds};
+        device.Values().SetFloat(kReceivesShadows, entry->receivesShadows ? 1 : 0);
+        entry = Gather(entry, call);
+        device.Draw(call);
+    }
+}
+
+std::uint64_t DrawList::ShapeDigest() const {
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    std::uint64_t digest = 0;
+    const auto mix = [&](std::uint64_t value) { digest = std::rotl((digest ^ value) * kMultiplier, 29); };
+    for (const Entry& entry : entries) {
+        mix(entry.mesh->Version());
+        mix(std::bit_cast<std::uint64_t>(entry.range));
+        if (entry.matrix) {
+            std::ranges::for_each(std::bit_cast<std::array<std::uint64_t, 8>>(*entry.matrix), mix);
+        }
+    }
+    return digest;
+}
+
+// Models each bring their own copy of a material that they have in common, so materials are compared by value.
+bool DrawList::LookAlike(const Entry& a, const Entry& b) {
+    return a.mesh == b.mesh && !a.hasValues && !b.hasValues && a.receivesShadows == b.receivesShadows &&
+           (a.material == b.material || *a.material == *b.material);
+}
+
+void DrawList::SortByKeys() {
+    std::ranges::sort(entries, {}, [](const Entry& e) {
+        return std::tie(e.sortingOrder, e.queue, e.depth, e.group, e.range.first, e.sequence);
+    });
+}
+
+// Takes `first` and as many of the entries after it as one call can draw. Returns the first that is left.
+DrawList::Iterator DrawList::Gather(Iterator first, DrawCall& call) {
+    matrices.clear();
+    if (first->matrix) {
+        matrices.push_back(*first->matrix);
+    }
+    auto next = first + 1;
+    for (; next != entries.end() && LookAlike(*first, *next); ++next) {
+        if (matrices.size() <= 1 && Continues(*first, call.range, *next)) {
+            call.range.count += next->range.count;
+        } else if (Repeats(*first, call.range, *next)) {
+            matrices.push_back(*next->matrix);
+        } else {
+            break;
+        }
+        call.bounds.Include(next->bounds);
+    }
+    call.matrices = matrices;
+    return next;
+}
+
+}  // namespace Engine

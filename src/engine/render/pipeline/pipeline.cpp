@@ -1,0 +1,96 @@
+#include "engine/render/pipeline/pipeline.h"
+
+#include <algorithm>
+
+#include "engine/input/screen.h"
+#include "engine/render/overlay.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::uint32_t kQuadVertices = 4;
+constexpr std::uint32_t kQuadIndices = 6;
+
+Rect Within(const Rect& area, const Rect& share) {
+    return {area.x + share.x * area.width, area.y + share.y * area.height, share.width * area.width,
+            share.height * area.height};
+}
+
+bool HasPixels(const Rect& area) {
+    return area.width >= 1 && area.height >= 1;
+}
+
+std::uint32_t QuadIndices(std::size_t vertices) {
+    return static_cast<std::uint32_t>(vertices) / kQuadVertices * kQuadIndices;
+}
+
+void BuildOverlayMesh(std::span<const OverlayVertex> vertices, MeshData& mesh) {
+    const Vector2 screen = Screen::Size();
+    mesh.Clear();
+
+    // The overlay is blended in sRGB, so its colours must reach the shader as they are.
+    mesh.linearColors = true;
+    for (const auto& [position, uv, color] : vertices) {
+        mesh.positions.push_back({2 * position.x / screen.x - 1, 1 - 2 * position.y / screen.y, 0});
+        mesh.uvs.push_back(uv);
+        mesh.colors.push_back(Color::FromBytes(color[0], color[1], color[2], color[3]));
+        if (const std::uint32_t count = mesh.VertexCount(); count % kQuadVertices == 0) {
+            mesh.AddQuad(count - 4, count - 3, count - 2, count - 1);
+        }
+    }
+}
+
+}  // namespace
+
+void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
+    device.ResetCounts();
+    if (!HasPixels(area) || Screen::Width() < 1 || Screen::Height() < 1) {
+        return;
+    }
+    cameras.clear();
+    Camera::ForEachEnabled([&](const Camera& camera) {
+        if (camera.kind == Camera::Kind::Game && HasPixels(camera.PixelRect())) {
+            cameras.insert(std::ranges::upper_bound(cameras, camera.order, {}, &Camera::order), &camera);
+        }
+    });
+    device.Bind({.color = target}, area);
+    device.ClearColor(kBlack);
+    for (const Camera* camera : cameras) {
+        painter.Draw(*camera, {target, Within(area, camera->viewport)});
+    }
+    device.Bind({.color = target}, area);
+    DrawOverlay();
+    pool.ReleaseIdle();
+}
+
+std::shared_ptr<Texture> Pipeline::DrawOffscreen() {
+    std::shared_ptr<Texture> target = pool.Get({"Screen", Screen::Width(), Screen::Height(), Texture::Format::Rgba});
+    DrawFrame(target.get(), {0, 0, Screen::Size().x, Screen::Size().y});
+    return target;
+}
+
+std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
+    const Rect area = camera.PixelRect();
+    std::shared_ptr<Texture> target =
+        pool.Get({"Photograph", RoundToInt(area.width), RoundToInt(area.height), Texture::Format::Rgba});
+    device.ResetCounts();
+    painter.Draw(camera, {target.get(), area, true});
+    pool.ReleaseIdle();
+    return target;
+}
+
+void Pipeline::DrawOverlay() {
+    const Overlay& overlay = Overlay::Current();
+    if (!overlayMaterial.shader) {
+        overlayMaterial.shader = Shader::Find("Engine/Overlay");
+    }
+    BuildOverlayMesh(overlay.Vertices(), overlayMesh.Edit());
+    for (const Overlay::Batch& batch : overlay.Batches()) {
+        overlayMaterial.SetTexture("_BaseMap", batch.texture);
+        device.Draw({.mesh = overlayMesh,
+                     .range = {QuadIndices(batch.firstVertex), QuadIndices(batch.vertexCount)},
+                     .material = overlayMaterial});
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/pipeline/camera_painter.h"
+
+namespace Engine {
+
+/// Draws whole frames with the current GL context.
+class Pipeline {
+public:
+    Device& GetDevice() { return device; }
+
+    /// Draws the enabled game cameras and then the overlay into `area` of `target`, which is null for the window.
+    void DrawFrame(const Texture* target, const Rect& area);
+
+    /// Draws a frame into a target of the screen's size.
+    std::shared_ptr<Texture> DrawOffscreen();
+
+    /// Draws one camera into a target of the size of its `PixelRect`.
+    std::shared_ptr<Texture> DrawPhotograph(const Camera& camera);
+
+private:
+    void DrawOverlay();
+
+    Device device;
+    TargetPool pool;
+    CameraPainter painter{device, pool};
+    std::vector<const Camera*> cameras;
+    Mesh overlayMesh;
+    Material overlayMaterial{nullptr};
+};
+
+}  // namespace Engine

@@ -1,0 +1,107 @@
+#include "engine/render/pipeline/shadow_map.h"
+
+#include "engine/render/graphics.h"
+#include "engine/scene/transform.h"
+
+namespace Engine {
+namespace {
+
+// Casters count up to this many radii towards the light.
+constexpr float kCasterReach = 3;
+
+// The map follows the camera in steps of this many to its width. A step is a whole number of texels, so shadows do not
+// crawl, and a long one, so the map can mostly be kept.
+constexpr float kStepsAcross = 16;
+
+constexpr Matrix4 kClipToTexture{{{{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}}}};
+
+Matrix4 LightProjection(const Light& light, Vector3 eye) {
+    const Matrix4 turn = Matrix4::Compose({}, light.GetTransform().Rotation().Inverse());
+    const float radius = light.shadowRadius;
+    Vector3 center = turn.Point(light.shadowsFollowCamera ? eye : light.GetTransform().Position());
+    if (light.shadowsFollowCamera) {
+        const float step = 2 * radius / kStepsAcross;
+        center = Vector3{std::round(center.x / step), std::round(center.y / step), std::round(center.z / step)} * step;
+    }
+    return Matrix4::Orthographic(center.x - radius, center.x + radius, center.y - radius, center.y + radius,
+                                 center.z - kCasterReach * radius, center.z + radius) *
+           turn;
+}
+
+}  // namespace
+
+bool ShadowMap::Layer::Prepare(int size) {
+    if (!depth || depth->Width() != size) {
+        depth = std::make_shared<Texture>(size, size, Texture::Format::ShadowDepth);
+        drawnDigest.reset();
+    }
+    const std::uint64_t digest = casters.ShapeDigest();
+    return std::exchange(drawnDigest, digest) != digest;
+}
+
+void ShadowMap::Aim(const Light* light, Vector3 eye) {
+    if (!depthOnly) {
+        depthOnly = Material::Create("Engine/ShadowDepth");
+    }
+    still.casters.Clear();
+    moving.casters.Clear();
+    custom.Clear();
+    size = Graphics::Quality().shadowSize;
+    const bool casts = light && light->shadows && light->shadowRadius > 0 && size > 0 && depthOnly;
+    strength = casts ? Clamp01(light->shadowStrength) : 0;
+    if (!casts) {
+        return;
+    }
+    if (const Matrix4 aimed = LightProjection(*light, eye); std::exchange(worldToClip, aimed) != aimed) {
+        still.drawnDigest.reset();
+    }
+    frustum = Frustum(worldToClip);
+    texelMetres = 2 * light->shadowRadius / static_cast<float>(size);
+}
+
+void ShadowMap::AddCaster(const DrawItem& item) {
+    const Material& material = *item.material;
+    if (material.Queue() > RenderQueue::kLastOpaque || !material.PassEnabled(kShadowPass)) {
+        return;
+    }
+    if (material.shader->FindPass(kShadowPass)) {
+        custom.Add(item);
+    } else {
+        (item.matrix ? moving : still).casters.AddOverridden(item, *depthOnly);
+    }
+}
+
+void ShadowMap::Draw(Device& device) {
+    PropertyBlock& values = device.Values();
+    values.SetFloat("uShadowStrength", 0);
+    if (strength <= 0) {
+        return;
+    }
+    values.SetMatrix("uWorldToClip", worldToClip);
+    DrawLayers(device);
+    values.SetFloat("uShadowStrength", strength);
+    values.SetTexture("uShadowMap", moving.depth);
+    values.SetMatrix("uWorldToShadow", kClipToTexture * worldToClip);
+    values.SetVector("uShadowTexel", {1 / static_cast<float>(size), texelMetres, 0, 0});
+}
+
+void ShadowMap::DrawLayers(Device& device) {
+    if (still.Prepare(size)) {
+        device.Bind({.depth = still.depth.get()});
+        device.ClearDepth();
+        still.casters.SortOpaque({});
+        still.casters.Draw(device, kShadowPass);
+        moving.drawnDigest.reset();
+    }
+    if (moving.Prepare(size) || !custom.Empty()) {
+        device.Copy(*still.depth, *moving.depth);
+        moving.casters.SortOpaque({});
+        moving.casters.Draw(device, kShadowPass);
+        custom.Draw(device, kShadowPass);
+    }
+    if (!custom.Empty()) {
+        moving.drawnDigest.reset();
+    }
+}
+
+}  // namespace Engine

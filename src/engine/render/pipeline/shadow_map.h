@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/pipeline/draw_list.h"
+
+namespace Engine {
+
+/// The key light's view of the scene. The static batch has a layer of its own under everything else, and each layer is
+/// drawn again only when something in it has changed.
+class ShadowMap {
+public:
+    /// Starts a picture. With no light, or one without shadows, nothing is covered.
+    void Aim(const Light* light, Vector3 eye);
+
+    bool Covers(const Bounds& bounds) const { return strength > 0 && frustum.Intersects(bounds); }
+
+    /// Passes over what is transparent or has its shadow pass switched off.
+    void AddCaster(const DrawItem& item);
+
+    /// Brings the map up to date, and publishes it.
+    void Draw(Device& device);
+
+private:
+    struct Layer {
+        DrawList casters;
+        std::shared_ptr<Texture> depth;
+        std::optional<std::uint64_t> drawnDigest;
+
+        /// True if it must be drawn again.
+        bool Prepare(int size);
+    };
+
+    void DrawLayers(Device& device);
+
+    std::shared_ptr<Material> depthOnly;
+    Layer still;
+    Layer moving;
+
+    /// Casters with a shadow pass of their own, which may change with any value.
+    DrawList custom;
+    Matrix4 worldToClip;
+    Frustum frustum;
+    int size = 0;
+    float texelMetres = 0;
+    float strength = 0;
+};
+
+}  // namespace Engine
