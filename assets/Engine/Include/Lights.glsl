@@ -2,7 +2,7 @@
 #include "Engine/Include/Common.glsl"
 
 #fragment
-const int kMostPointLights = 8;
+const int kMostPointLights = 12;
 
 // Keeps a point light finite at its very centre, as if it had a size.
 const float kPointLightSoftness = 0.04;

@@ -1,5 +1,6 @@
 // The opaque scene, for transparent shaders. The camera must request the copy that is read.
 #include "Engine/Include/Common.glsl"
+#reads_scene
 
 #fragment
 uniform sampler2D uSceneColor;

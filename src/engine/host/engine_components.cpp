@@ -10,6 +10,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_detection.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -33,6 +34,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<BoxCollider>("BoxCollider");
     ComponentRegistry::Add<Camera>("Camera");
     ComponentRegistry::Add<CharacterController>("CharacterController");
+    ComponentRegistry::Add<EdgeDetection>("EdgeDetection");
     ComponentRegistry::Add<Light>("Light");
     ComponentRegistry::Add<MeshCollider>("MeshCollider");
     ComponentRegistry::Add<MeshRenderer>("MeshRenderer");

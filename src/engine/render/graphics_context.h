@@ -56,6 +56,8 @@ public:
 private:
     struct Platform;
 
+    explicit GraphicsContext(std::unique_ptr<Platform> platform);
+
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Pipeline> pipeline;
 };

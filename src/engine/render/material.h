@@ -86,6 +86,8 @@ public:
     /// Makes a material of an opaque shader blend by its alpha, in the transparent queue and without a shadow.
     void MakeTransparent();
 
+    bool operator==(const Material&) const = default;
+
 private:
     const PropertyBlock& Holder(PropertyName property) const;
 

@@ -37,7 +37,9 @@ void PropertyBlock::SetMatrix(PropertyName name, const Matrix4& value) {
 }
 
 void PropertyBlock::SetTexture(PropertyName name, std::shared_ptr<Texture> value) {
-    Place(name).texture = std::move(value);
+    Entry& entry = Place(name);
+    entry.numbers.columns[0] = {};
+    entry.texture = std::move(value);
 }
 
 Vector4 PropertyBlock::GetVector(PropertyName name) const {

@@ -37,6 +37,8 @@ public:
         bool isColor = false;
         Matrix4 numbers;
         std::shared_ptr<Texture> texture;
+
+        bool operator==(const Entry&) const = default;
     };
 
     void SetFloat(PropertyName name, float value) { SetVector(name, Vector4{value, 0, 0, 0}); }
@@ -58,6 +60,9 @@ public:
 
     bool Empty() const { return entries.empty(); }
     void Clear() { entries.clear(); }
+
+    /// True for the same values, set in the same order.
+    bool operator==(const PropertyBlock&) const = default;
 
 private:
     Entry& Place(PropertyName name);

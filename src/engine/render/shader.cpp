@@ -103,6 +103,8 @@ private:
             shader.tags[std::string(Word(words, 1))] = Word(words, 2);
         } else if (words[0] == "#batchable") {
             shader.batchable = true;
+        } else if (words[0] == "#reads_scene") {
+            shader.readsScene = true;
         } else if (words[0] == "#pass") {
             BeginPass(Word(words, 1));
         } else {

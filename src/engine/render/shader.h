@@ -82,6 +82,9 @@ struct Shader {
     /// The shader uses nothing of object space, so it may draw from a static batch.
     bool batchable = false;
 
+    /// It samples the copies of the opaque scene, which are made only while such a shader is in view.
+    bool readsScene = false;
+
     /// Its properties, with the values they have until a material sets them.
     PropertyBlock defaults;
     std::map<std::string, std::string, std::less<>> tags;

@@ -34,8 +34,8 @@ const std::shared_ptr<Texture>& Texture::White() {
     return white;
 }
 
-Texture::Texture(int width, int height, Format format)
-    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {
+Texture::Texture(int width, int height, Format format, int samples)
+    : width(std::max(width, 1)), height(std::max(height, 1)), samples(samples), format(format) {
     bytes.resize(static_cast<std::size_t>(std::ptrdiff_t{this->width} * this->height * BytesPerPixel(format)));
 }
 

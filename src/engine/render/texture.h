@@ -35,8 +35,8 @@ public:
     /// One white pixel.
     static const std::shared_ptr<Texture>& White();
 
-    /// All zeros.
-    Texture(int width, int height, Format format = Format::Rgba);
+    /// All zeros. A render target with several samples can be drawn into and copied, but not read by a shader.
+    Texture(int width, int height, Format format = Format::Rgba, int samples = 1);
 
     /// Throws `std::runtime_error` when the image is not the stack of squares that the shape needs.
     explicit Texture(Image image, Shape shape = Shape::Flat);
@@ -61,6 +61,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int Layers() const { return layers; }
+    int Samples() const { return samples; }
     Shape GetShape() const { return shape; }
     Format GetFormat() const { return format; }
 
@@ -80,6 +81,7 @@ private:
     int width;
     int height;
     int layers = 1;
+    int samples = 1;
     Shape shape = Shape::Flat;
     Format format = Format::Rgba;
     std::vector<std::uint8_t> bytes;

@@ -6,7 +6,13 @@
 namespace Engine {
 
 /// The locations that "Engine/Include/Vertex.glsl" declares. The matrix takes four.
-enum VertexAttribute : unsigned { kPositionAttribute, kNormalAttribute, kColorAttribute, kUvAttribute, kMatrixAttribute };
+enum VertexAttribute : unsigned {
+    kPositionAttribute,
+    kNormalAttribute,
+    kColorAttribute,
+    kUvAttribute,
+    kMatrixAttribute
+};
 
 class GpuMesh final : public GpuResource {
 public:

@@ -46,7 +46,8 @@ TargetDescription CameraPainter::SceneTarget(const Camera& camera, const Picture
     const Vector2 size = camera.PixelRect().Size() * (output.isPhotograph ? 1 : quality.renderScale);
 
     // A graphics card gets further samples almost for nothing, but a software renderer pays for each of them.
-    const int samples = device.IsSoftware() && !output.isPhotograph ? 1 : Clamp(quality.samples, 1, device.MostSamples());
+    const int samples =
+        device.IsSoftware() && !output.isPhotograph ? 1 : Clamp(quality.samples, 1, device.MostSamples());
     return {"Scene colour", RoundToInt(size.x), RoundToInt(size.y), Texture::Format::HalfFloat, samples};
 }
 
@@ -83,8 +84,8 @@ void CameraPainter::AddRenderer(Renderer& renderer, const Camera& camera, const 
         if (!material || !material->shader || mesh->SubmeshRange(i).count == 0) {
             continue;
         }
-        DrawItem item{mesh, mesh->SubmeshRange(i), material, &renderer.DrawMatrix(), bounds, &renderer, i,
-                      renderer.Owner().Layer()};
+        DrawItem item{mesh, mesh->SubmeshRange(i),   material, &renderer.DrawMatrix(), bounds, &renderer,
+                      i,    renderer.Owner().Layer()};
         staticBatch.Substitute(item);
         if (casts) {
             shadows.AddCaster(item);
@@ -152,8 +153,10 @@ void CameraPainter::DrawScene(RenderFrame& frame) {
 void CameraPainter::CopyOpaqueScene(const RenderFrame& frame) {
     const bool read = std::ranges::any_of(visible, ReadsScene);
     const Camera& camera = frame.camera;
-    device.Values().SetTexture("uSceneColor", read && camera.requestsColorTexture ? frame.CopyColor("Opaque colour") : nullptr);
-    device.Values().SetTexture("uSceneDepth", read && camera.requestsDepthTexture ? frame.CopyDepth("Opaque depth") : nullptr);
+    device.Values().SetTexture("uSceneColor",
+                               read && camera.requestsColorTexture ? frame.CopyColor("Opaque colour") : nullptr);
+    device.Values().SetTexture("uSceneDepth",
+                               read && camera.requestsDepthTexture ? frame.CopyDepth("Opaque depth") : nullptr);
 }
 
 void CameraPainter::RunPasses(RenderFrame& frame, int from, int to) {

@@ -43,7 +43,11 @@ void DrawList::AddOverridden(const DrawItem& item, const Material& material) {
         Continues(entries.back(), entries.back().range, item)) {
         entries.back().range.count += item.range.count;
     } else {
-        Add({.mesh = item.mesh, .range = item.range, .material = &material, .matrix = item.matrix, .bounds = item.bounds});
+        Add({.mesh = item.mesh,
+             .range = item.range,
+             .material = &material,
+             .matrix = item.matrix,
+             .bounds = item.bounds});
     }
 }
 

@@ -34,7 +34,8 @@ void PostProcessor::Run(const RenderFrame& frame, TargetPool& pool, const Pictur
     const bool glows = *effects.bloom.intensity > 0;
     finish.SetTexture("_BloomMap", glows ? DrawBloom(frame.device, pool, scene, effects.bloom) : nullptr);
     SetEffects(effects);
-    const bool rescaled = scene->Width() != RoundToInt(output.area.width) || scene->Height() != RoundToInt(output.area.height);
+    const bool rescaled =
+        scene->Width() != RoundToInt(output.area.width) || scene->Height() != RoundToInt(output.area.height);
     finish.SetKeyword("_RESCALED", rescaled);
     finish.SetKeyword("_LENS", *effects.lensDistortion.intensity != 0 || *effects.chromaticAberration.intensity > 0);
     finish.SetKeyword("_SMOOTH_EDGES", smoothEdges);
@@ -72,15 +73,18 @@ std::shared_ptr<Texture> PostProcessor::DrawBloom(Device& device, TargetPool& po
 void PostProcessor::SetEffects(const VolumeProfile& effects) {
     const auto& [glow, adjustments, toning, grain, vignette, aberration, lens] = effects;
     finish.SetFloat("_BloomIntensity", *glow.intensity);
-    finish.SetVector("_Adjustments", {std::exp2(*adjustments.exposure), *adjustments.contrast, *adjustments.saturation, 0});
+    finish.SetVector("_Adjustments",
+                     {std::exp2(*adjustments.exposure), *adjustments.contrast, *adjustments.saturation, 0});
     const Vector3 shadows = ToningShift(*toning.shadows);
     const Vector3 highlights = ToningShift(*toning.highlights);
     finish.SetVector("_ShadowTone", {shadows.x, shadows.y, shadows.z, *toning.balance / 100});
     finish.SetVector("_HighlightTone", {highlights.x, highlights.y, highlights.z, 0});
-    finish.SetVector("_Grain", {*grain.intensity, *grain.response, static_cast<float>(Time::Frame() % kGrainFrames), 0});
+    finish.SetVector("_Grain",
+                     {*grain.intensity, *grain.response, static_cast<float>(Time::Frame() % kGrainFrames), 0});
     finish.SetVector("_Vignette", {*vignette.intensity, *vignette.smoothness, 0, 0});
     finish.SetFloat("_Aberration", *aberration.intensity);
-    finish.SetVector("_Lens", {lens.center->x, lens.center->y, *lens.intensity, *lens.intensity != 0 ? *lens.scale : 1});
+    finish.SetVector("_Lens",
+                     {lens.center->x, lens.center->y, *lens.intensity, *lens.intensity != 0 ? *lens.scale : 1});
 }
 
 }  // namespace Engine

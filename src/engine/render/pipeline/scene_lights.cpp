@@ -35,7 +35,8 @@ void PublishProbe(PropertyBlock& values) {
         values.SetVector("uProbeCenter", position + best->center, 0);
         values.SetVector("uProbePlace", position, best->boxProjection ? 1 : 0);
         values.SetVector("uProbeExtents", best->size / 2, std::max(best->blendDistance, kShortestDirection));
-        values.SetVector("uProbeLevels", {best->intensity, std::log2(static_cast<float>(best->cubeMap->Width())), 0, 0});
+        values.SetVector("uProbeLevels",
+                         {best->intensity, std::log2(static_cast<float>(best->cubeMap->Width())), 0, 0});
     }
 }
 
@@ -48,7 +49,8 @@ void SceneLights::Gather(const Frustum& view, PropertyBlock& values) {
         const Vector3 position = light.GetTransform().Position();
         if (light.kind == Light::Kind::Directional) {
             key = !key || light.intensity > key->intensity ? &light : key;
-        } else if (light.intensity > 0 && light.range > 0 && view.Intersects({position, Vector3::Uniform(light.range)})) {
+        } else if (light.intensity > 0 && light.range > 0 &&
+                   view.Intersects({position, Vector3::Uniform(light.range)})) {
             points.push_back({position, light.range, Radiance(light.color, light.intensity), 0});
         }
     });
@@ -64,8 +66,8 @@ const PointLights& SceneLights::LightsFor(const Bounds& bounds) {
         const float gapSquared = bounds.DistanceSquared(light.position);
         if (gapSquared < light.range * light.range) {
             light.importance = LargestAxis(light.color) * light.range / (1 + gapSquared);
-            reaching.insert(std::ranges::upper_bound(reaching, light.importance, std::greater(), &Candidate::importance),
-                            light);
+            reaching.insert(
+                std::ranges::upper_bound(reaching, light.importance, std::greater(), &Candidate::importance), light);
         }
     }
     const auto allowed = static_cast<std::size_t>(std::max(Graphics::Quality().pointLightsPerDraw, 0));

@@ -1,0 +1,242 @@
+#include "engine/render/edge_detection.h"
+#include "engine/render/graphics.h"
+#include "engine/render/light.h"
+#include "engine/render/overlay.h"
+#include "engine/render/picture_fixture.h"
+#include "engine/render/texture.h"
+#include "engine/render/volume.h"
+
+namespace Engine {
+namespace {
+
+using Testing::LooksLike;
+using Picture = Testing::PictureTest;
+
+TEST_F(Picture, ShowsFrontFacesOnlyWhereTheCameraSaysTheyAre) {
+    camera.orthographicSize = 0;
+    Place(Primitive::Quad, {2, 1, 5}, Flat(kRed));
+    Place(Primitive::Quad, {-2, 1, 5}, Flat(kRed)).GetTransform().SetRotation(Quaternion::Euler(0, 180, 0));
+    Place(Primitive::Quad, {0, -1, 5}, Flat(kGreen)).GetTransform().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_THAT(picture.Pixel(108, 86), LooksLike(kRed));
+    EXPECT_THAT(At(2, 1), LooksLike(kRed));
+    EXPECT_THAT(At(-2, 1), LooksLike(kBlack));
+    EXPECT_THAT(At(0, -1), LooksLike(kGreen)) << "A mirrored object keeps its front.";
+}
+
+TEST_F(Picture, ColoursComeOutAsTheyWerePicked) {
+    const Color brown = Color::FromHex(0x8A5A1E);
+    Place(Primitive::Quad, {-2, 0, 5}, Flat(brown));
+    MeshRenderer& painted = Place(Primitive::Quad, {0, 0, 5}, Flat(kWhite));
+    painted.mesh = std::make_shared<Mesh>(*painted.mesh);
+    painted.mesh->Edit().colors.assign(4, brown);
+    const auto texture = Texture::Generate(1, 2, [&](int, int row) { return row == 0 ? brown : kBlue; });
+    texture->filter = Texture::Filter::Nearest;
+    Place(Primitive::Quad, {2, 0, 5}, Flat(kWhite), 2).GetMaterial()->SetTexture("_BaseMap", texture);
+    Draw();
+    EXPECT_THAT(At(-2, 0), LooksLike(brown));
+    EXPECT_THAT(At(0, 0), LooksLike(brown));
+    EXPECT_THAT(At(2, -0.5f), LooksLike(brown));
+    EXPECT_THAT(At(2, 0.5f), LooksLike(kBlue));
+
+    std::ranges::fill(texture->EditRows(1, 1).subspan(4, 3), 0);
+    Draw();
+    EXPECT_THAT(At(2, 0.5f), LooksLike(kBlack));
+}
+
+TEST_F(Picture, PropertyBlockTouchesOneRendererAndTheRestAreInstanced) {
+    const auto shared = Flat(kRed);
+    Place(Primitive::Cube, {-2, 0, 5}, shared);
+    Draw();
+    const int drawsForOne = graphics->Statistics().drawCalls;
+    Place(Primitive::Cube, {0, 0, 5}, shared);
+    MeshRenderer& odd = Place(Primitive::Cube, {2, 0, 5}, shared);
+    odd.Properties().SetColor("_BaseColor", kGreen);
+    Draw();
+    EXPECT_THAT(At(-2, 0), LooksLike(kRed));
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_THAT(At(2, 0), LooksLike(kGreen));
+    EXPECT_EQ(graphics->Statistics().drawCalls, drawsForOne + 1);
+
+    odd.Properties(0).SetColor("_BaseColor", kBlue);
+    Draw();
+    EXPECT_THAT(At(2, 0), LooksLike(kBlue));
+}
+
+TEST_F(Picture, TransparentThingsGoFromBackToFrontUnlessOrdered) {
+    Place(Primitive::Quad, {0, 0, 3}, Flat(kRed)).GetMaterial()->MakeTransparent();
+    MeshRenderer& far = Place(Primitive::Quad, {0, 0, 6}, Flat(kGreen));
+    far.GetMaterial()->MakeTransparent();
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+
+    far.sortingOrder = 1;
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+
+    Place(Primitive::Quad, {0, 0, 2}, Flat(kBlue.WithAlpha(0)));
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kBlue)) << "An opaque thing hides both, whatever its alpha.";
+}
+
+TEST_F(Picture, ShadowFollowsItsCaster) {
+    Light& sun = CreateObject("Sun").AddComponent<Light>();
+    sun.kind = Light::Kind::Directional;
+    sun.shadows = true;
+    sun.GetTransform().SetRotation(Quaternion::Euler(45, 0, 0));
+    Place(Primitive::Quad, {0, 0, 5}, Material::Lit({0.7f, 0.7f, 0.7f}), 8).Owner().SetStatic(true);
+    MeshRenderer& caster = Place(Primitive::Cube, {-2, 2, 3}, Material::Lit());
+    caster.Owner().SetStatic(true);
+    Draw();
+    const Color lit = At(0, -2);
+    const Color shaded = At(-2, 0);
+    EXPECT_LT(shaded.g, lit.g - 0.15f);
+    EXPECT_THAT(At(2, 0), LooksLike(lit));
+
+    caster.GetTransform().SetPosition({2, 2, 3});
+    Draw();
+    EXPECT_THAT(At(-2, 0), LooksLike(lit));
+    EXPECT_THAT(At(2, 0), LooksLike(shaded));
+
+    caster.castShadows = false;
+    Draw();
+    EXPECT_THAT(At(2, 0), LooksLike(lit));
+}
+
+TEST_F(Picture, PointLightEndsAtItsRange) {
+    CreateObject("Dark").AddComponent<AmbientLight>().intensity = 0;
+    Place(Primitive::Quad, {0, 0, 5}, Material::Lit(), 8);
+    Light& lamp = CreateObject("Lamp").AddComponent<Light>();
+    lamp.color = kRed;
+    lamp.range = 2;
+    lamp.GetTransform().SetPosition({-2, 0, 4});
+    Draw();
+    EXPECT_GT(At(-2, 0).r, 0.6f);
+    EXPECT_THAT(At(1, 0), LooksLike(kBlack));
+}
+
+TEST_F(Picture, StaticSceneryIsOneDrawYetEachPieceCanHideOrMove) {
+    Draw();
+    const int drawsForNothing = graphics->Statistics().drawCalls;
+    std::vector<MeshRenderer*> pieces;
+    for (const Primitive shape : {Primitive::Cube, Primitive::Sphere, Primitive::Capsule, Primitive::Cylinder}) {
+        pieces.push_back(&Place(shape, {2.0f * static_cast<float>(pieces.size()) - 3, 0, 5}, Flat(kRed)));
+        pieces.back()->Owner().SetStatic(true);
+    }
+    Draw();
+    EXPECT_EQ(graphics->Statistics().drawCalls, drawsForNothing + 1);
+
+    pieces[1]->forcedOff = true;
+    pieces[2]->GetTransform().SetPosition({1, 3, 5});
+    pieces[3]->SetMaterial(Flat(kGreen));
+    Draw();
+    EXPECT_THAT(At(-3, 0), LooksLike(kRed));
+    EXPECT_THAT(At(-1, 0), LooksLike(kBlack));
+    EXPECT_THAT(At(1, 0), LooksLike(kBlack));
+    EXPECT_THAT(At(1, 3), LooksLike(kRed));
+    EXPECT_THAT(At(3, 0), LooksLike(kGreen));
+}
+
+TEST_F(Picture, BlendShapesMoveTheMeshAndItsBounds) {
+    MeshRenderer& quad = Place(Primitive::Quad, {0, 0, 5}, Flat(kRed));
+    quad.mesh = std::make_shared<Mesh>(*quad.mesh);
+    quad.mesh->Edit().blendShapes = {{"Right", std::vector(4, kRight)}, {"Up", std::vector(4, kUp)}};
+    quad.blendWeights = {200, -100};
+    EXPECT_EQ(quad.WorldBounds().center, (Vector3{2, -1, 5}));
+    Draw();
+    EXPECT_THAT(At(2, -1), LooksLike(kRed));
+    EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+}
+
+TEST_F(Picture, QueuedDrawsAndTheOverlayLastOneFrame) {
+    Graphics::DrawMesh({PrimitiveMesh(Primitive::Cube), 0, Matrix4::Compose({0, 0, 5}), Flat(kRed)});
+    constexpr std::array<std::uint8_t, 4> kHalfWhite{255, 255, 255, 128};
+    const std::array<OverlayVertex, 4> corner{
+        {{{0, 0}, {}, kHalfWhite}, {{20, 0}, {}, kHalfWhite}, {{20, 20}, {}, kHalfWhite}, {{0, 20}, {}, kHalfWhite}}};
+    Overlay::Current().Add(nullptr, corner);
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_THAT(At(-3.5f, 3.5f), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+
+    harness.Step();
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kBlack));
+    EXPECT_THAT(At(-3.5f, 3.5f), LooksLike(kBlack));
+}
+
+TEST_F(Picture, BloomSpreadsOnlyWhatIsBrighterThanWhite) {
+    CreateObject("Volume").AddComponent<Volume>().OwnProfile().bloom = {.intensity = 1, .maxIterations = 2};
+    Place(Primitive::Quad, {-2.5f, 0, 5}, Flat({8, 0, 0}));
+    Place(Primitive::Quad, {2.5f, 0, 5}, Flat({0, 0.7f, 0}));
+    Draw();
+    EXPECT_GT(At(-2.5f, 0.8f).r, 0.3f);
+    EXPECT_THAT(At(2.5f, 0.8f), LooksLike(kBlack));
+}
+
+TEST_F(Picture, EdgeDetectionLinesOutlinesButNotFlatFaces) {
+    CreateObject("Edges").AddComponent<EdgeDetection>().color = kGreen;
+    Place(Primitive::Quad, {0, 0, 5}, Flat(kRed), 4);
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_GT(At(1.97f, 0).g, 0.5f);
+}
+
+TEST_F(Picture, CamerasKeepToTheirViewportsAndLayers) {
+    camera.viewport = {0, 0.5f, 1, 0.5f};
+    camera.background = kBlue;
+    camera.cullingMask = ~(1U << 5);
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed)).Owner().SetLayer(5);
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kBlue));
+    EXPECT_THAT(picture.Pixel(64, 20), LooksLike(kBlack));
+}
+
+TEST_F(Picture, PhotographKeepsTheAlphaOfItsBackground) {
+    camera.background = kClear;
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed), 2);
+    const Image photograph = graphics->Photograph(camera, 64, 32);
+    EXPECT_THAT(photograph.Pixel(32, 16), LooksLike(kRed));
+    EXPECT_EQ(photograph.Pixel(32, 16).a, 1);
+    EXPECT_EQ(photograph.Pixel(2, 2).a, 0);
+}
+
+TEST_F(Picture, SurvivesAnyScreenSizeQualityAndANewContext) {
+    CreateObject("Volume").AddComponent<Volume>().OwnProfile().bloom.intensity = 1;
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed), 2);
+    for (const Resolution size : {Resolution{0, 0}, {1, 1}, {3, 200}, {kSide, kSide}}) {
+        harness.Resize(size);
+        Draw();
+    }
+    for (const QualityLevel& level : Graphics::QualityLevels()) {
+        graphics.emplace();
+        ASSERT_TRUE(Graphics::SetQuality(level.name));
+        Draw();
+        EXPECT_THAT(At(0, 0), LooksLike(kRed)) << level.name;
+    }
+}
+
+TEST_F(Picture, ReleasedMeshIsStillDrawn) {
+    MeshRenderer& cube = Place(Primitive::Cube, {0, 0, 5}, Flat(kRed));
+    cube.mesh = std::make_shared<Mesh>(*cube.mesh);
+    cube.mesh->ReleaseData();
+    Draw();
+    Draw();
+    EXPECT_TRUE(cube.mesh->Data().positions.empty());
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+TEST_F(Picture, BrokenShaderOrMeshIsLoggedOnceAndLeftOut) {
+    const auto broken = Shader::Decode({"Test/Broken", ".shader", "void main() { nonsense; }"});
+    Place(Primitive::Cube, {-2, 0, 5}, std::make_shared<Material>(broken));
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed)).mesh =
+        std::make_shared<Mesh>(MeshData{.positions = {kUp}, .submeshes = {{0, 1, 900}}});
+    Place(Primitive::Cube, {2, 0, 5}, Flat(kGreen));
+    Draw();
+    Draw();
+    EXPECT_THAT(At(2, 0), LooksLike(kGreen));
+    EXPECT_THAT(harness.Problems(), testing::Contains(testing::HasSubstr("Test/Broken.shader")));
+    expectedProblems = 2;
+}
+
+}  // namespace
+}  // namespace Engine
