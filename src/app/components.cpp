@@ -1,6 +1,7 @@
 #include "app/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "sound/audio.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 
@@ -8,6 +9,7 @@ namespace Quorvane {
 
 void RegisterGameComponents() {
     ComponentRegistry::Add<OrnakFirstPerson>("OrnakFirstPerson");
+    ComponentRegistry::Add<OrnakRodedAudio>("OrnakRodedAudio");
     ComponentRegistry::Add<OrnakRodedInteractable>("OrnakRodedInteractable");
 }
 

@@ -1,10 +1,11 @@
+#include "sound/audio.h"
+
 #include "bench/figure.h"
 #include "engine/audio/listener.h"
 #include "engine/audio/recorder.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scene_object.h"
 #include "model/settings/user_settings.h"
-#include "sound/audio.h"
 #include "sound/audio_gain.h"
 #include "sound/murmur_phrase.h"
 
