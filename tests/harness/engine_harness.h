@@ -9,6 +9,7 @@
 #include "engine/input/application.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
+#include "engine/render/graphics_context.h"
 #include "support/captured_log.h"
 #include "support/folders.h"
 
@@ -82,6 +83,9 @@ public:
     /// Quits, and starts again on the same data folder with the next seed, as a new launch would have another.
     void Restart();
 
+    /// Draws the last frame on request, with no display. The device is made on first use, so other tests need none.
+    Engine::GraphicsContext& Graphics() { return graphics ? *graphics : graphics.emplace(); }
+
     Engine::World& GetWorld() { return runtime->GetWorld(); }
     const std::string& DataFolder() const { return options.dataFolder; }
     const FakeSystem& System() const { return system; }
@@ -100,6 +104,7 @@ private:
     FakeSystem system;
     Engine::Vector2 mouse;
     std::optional<Engine::Runtime> runtime;
+    std::optional<Engine::GraphicsContext> graphics;
 };
 
 }  // namespace Testing

@@ -9,12 +9,7 @@ Testing::GameHarness& Stage::Start(Testing::HarnessOptions options) {
     return game.emplace(std::move(options));
 }
 
-GraphicsContext& Stage::Graphics() {
-    return graphics ? *graphics : graphics.emplace();
-}
-
 void Stage::Close() {
-    graphics.reset();
     if (game) {
         game->Quit();
         for (const std::string& problem : game->Problems()) {

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/render/graphics_context.h"
 #include "harness/game_harness.h"
 
 namespace Tools {
@@ -21,14 +20,13 @@ public:
     Testing::GameHarness& Start(Testing::HarnessOptions options = {});
 
     /// The game must have been started.
-    GraphicsContext& Graphics();
+    GraphicsContext& Graphics() { return game.value().Graphics(); }
 
 private:
     /// Ends the game, and passes the warnings and errors of its log on to standard error.
     void Close();
 
     std::optional<Testing::GameHarness> game;
-    std::optional<GraphicsContext> graphics;
 };
 
 /// Runs one job of a tool. If it throws, this says so on standard error under its name, and returns false.

@@ -1,0 +1,60 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "app/game.h"
+#include "app/options.h"
+#include "engine/core/files.h"
+#include "engine/host/window_host.h"
+
+namespace Quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The assets lie beside an installed program, and two folders above one that was built in the source tree.
+fs::path FindAssetFolder() {
+    const fs::path home = fs::canonical("/proc/self/exe").parent_path();
+    for (const fs::path& folder : {home / "assets", home.parent_path().parent_path() / "assets"}) {
+        if (fs::is_directory(folder / "scenes")) {
+            return folder;
+        }
+    }
+    throw std::runtime_error(fmt::format("The asset folder is missing: it belongs at {}/assets.", home.string()));
+}
+
+// Asked before a window opens, so that a slip of the keyboard gets its answer at once and with no display.
+void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
+    if (scene.find('/') != std::string::npos || !fs::is_regular_file(assetFolder / "scenes" / (scene + ".json"))) {
+        throw std::runtime_error(fmt::format("There is no scene \"{}\" in {}/scenes.", scene, assetFolder.string()));
+    }
+}
+
+void Play(const Options& options) {
+    const fs::path assetFolder = FindAssetFolder();
+    ExpectScene(assetFolder, options.scene);
+    const Profile profile{
+        .platform = options.platform, .dataFolder = Files::Absolute(options.dataFolder), .assetFolder = assetFolder};
+    Files::CreateFolder(profile.dataFolder);
+    RunInWindow(GameProgram(), profile, options.scene);
+}
+
+}  // namespace
+}  // namespace Quorvane
+
+int main(int argc, char** argv) {
+    try {
+        const auto request = Quorvane::ParseOptions(argc, argv);
+        if (const auto* answer = std::get_if<Quorvane::Answer>(&request)) {
+            std::fputs(answer->text.c_str(), stdout);
+        } else {
+            Quorvane::Play(std::get<Quorvane::Options>(request));
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zerur: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

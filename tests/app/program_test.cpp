@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "support/folders.h"
+
+namespace Quorvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+constexpr const char* kUnseen = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+
+/// Runs a copy of the real program, in a folder of its own and with no display.
+class ProgramTest : public testing::Test {
+protected:
+    struct Outcome {
+        int status = -1;
+        std::string output;
+    };
+
+    ProgramTest() { fs::copy_file(ZERUR_PROGRAM, folder.Path() + "/zerur"); }
+
+    Outcome Shell(const std::string& command) const {
+        const std::string line = fmt::format(
+            "cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && export HOME='{0}' && {{ {1}; }} 2>&1",
+            folder.Path(), command);
+        Outcome outcome;
+        FILE* pipe = popen(line.c_str(), "r");
+        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+            outcome.output += static_cast<char>(c);
+        }
+        const int status = pclose(pipe);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return outcome;
+    }
+
+    void ExpectRefusal(const std::string& command, const std::string& reason) const {
+        const Outcome outcome = Shell(command);
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+    }
+
+    Testing::TemporaryFolder folder;
+};
+
+TEST_F(ProgramTest, HelpAndVersionNeedNothingElse) {
+    EXPECT_THAT(Shell("./zerur --help && echo fine").output, testing::ContainsRegex("--data-dir.*fine"));
+    EXPECT_THAT(Shell("./zerur --version").output, testing::MatchesRegex("zerur [0-9.]+\n"));
+}
+
+TEST_F(ProgramTest, WhatCannotStartEndsWithOneClearLine) {
+    ExpectRefusal("./zerur", "asset folder is missing");
+
+    folder.Write("assets/scenes/broken.json", R"({"objects": [{"name": "Anvil", "components": [{"type": "Nail"}]}]})");
+    ExpectRefusal("./zerur --frobnicate", "--frobnicate");
+    ExpectRefusal("./zerur --platform toaster", "toaster");
+    ExpectRefusal("./zerur --scene attic", "no scene \"attic\"");
+    ExpectRefusal("./zerur --scene ../scenes/broken", "no scene");
+    ExpectRefusal("./zerur --scene broken --data-dir zerur/saves", "zerur/saves");
+    ExpectRefusal("XDG_RUNTIME_DIR=$PWD ./zerur --scene broken", "no display");
+    ExpectRefusal("SDL_VIDEODRIVER=dummy ./zerur --scene broken", "OpenGL ES");
+    ExpectRefusal(fmt::format("{} ./zerur --scene broken", kUnseen), "scenes/broken.json: object \"Anvil\"");
+}
+
+TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
+    fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
+    // The data folder appears just before the window opens. `timeout` passes the signal on, and ends a game that hangs.
+    constexpr const char* kScript =
+        "rm -rf .local; {} timeout -s KILL 120 ./zerur & "
+        "while kill -0 $! && [ ! -d .local/share/zerur ]; do sleep 0.1; done; sleep 1; kill -{} $!; wait $!";
+    for (const char* signal : {"TERM", "INT"}) {
+        const Outcome outcome = Shell(fmt::format(kScript, kUnseen, signal));
+        EXPECT_EQ(outcome.status, 0) << signal << ": " << outcome.output;
+    }
+}
+
+}  // namespace
+}  // namespace Quorvane
