@@ -63,7 +63,7 @@ Camera& AddCamera(const Bounds& seen, Quaternion rotation, const PortraitView& v
     camera.nearPlane = 2 * radius;
     camera.farPlane = 6 * radius;
     camera.kind = Camera::Kind::Preview;
-    camera.background = kInk.WithAlpha(0);
+    camera.background = kClear;
     camera.postProcessing = false;
     return camera;
 }
@@ -84,15 +84,15 @@ void AddLights(const Bounds& seen, Quaternion rotation) {
     fill.ground = Color::FromHex(0x968A7C);
 }
 
-std::size_t AlphaAt(const Image& image, int x, int y) {
-    return static_cast<std::size_t>((y * image.width + x) * Image::kChannels + Image::kChannels - 1);
+bool IsSolid(const Image& image, int x, int y) {
+    return image.bytes[static_cast<std::size_t>((y * image.width + x + 1) * Image::kChannels - 1)] >= kSolidAlpha;
 }
 
 bool NearSolid(const Image& image, int x, int y, int reach) {
     for (int nearY = std::max(y - reach, 0); nearY <= std::min(y + reach, image.height - 1); ++nearY) {
         const int across = FloorToInt(std::sqrt(reach * reach - (nearY - y) * (nearY - y)));
         for (int nearX = std::max(x - across, 0); nearX <= std::min(x + across, image.width - 1); ++nearX) {
-            if (image.bytes[AlphaAt(image, nearX, nearY)] >= kSolidAlpha) {
+            if (IsSolid(image, nearX, nearY)) {
                 return true;
             }
         }
@@ -100,14 +100,17 @@ bool NearSolid(const Image& image, int x, int y, int reach) {
     return false;
 }
 
-// The background has the ink's colour already, and only lacks its opacity.
 Image Inked(const Image& image) {
     const int reach = CeilToInt(kInkShare * static_cast<float>(std::min(image.width, image.height)));
     Image inked = image;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (NearSolid(image, x, y, reach)) {
-                inked.bytes[AlphaAt(image, x, y)] = ToByte(1);
+            const Color seen = image.Pixel(x, y);
+            if (seen.a < 1 && NearSolid(image, x, y, reach)) {
+                inked.SetPixel(x, y, Lerp(kInk, seen.WithAlpha(1), seen.a));
+            } else if (seen.a == 0) {
+                // Filtering blends this colour into the edge, clear though it is.
+                inked.SetPixel(x, y, kInk.WithAlpha(0));
             }
         }
     }

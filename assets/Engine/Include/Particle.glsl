@@ -10,6 +10,9 @@
 // From -1 to 1 across the picture.
 vec2 Spot() { return vUv * 2.0 - 1.0; }
 
+// The colour of a hotter part of the same glow. Red goes by way of yellow, as fire does, and never by way of pink.
+vec3 Hotter(vec3 color) { return sqrt(max(color, 0.0)) * vec3(1.0, 1.15, 0.5 + 0.5 * step(color.r, color.b)); }
+
 vec4 ParticleColor() {
     vec4 color = _BaseColor * vColor;
 #ifdef _BaseMap_SET

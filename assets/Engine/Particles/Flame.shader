@@ -2,7 +2,7 @@
 // keep their colour instead of burning out to white.
 #include "Engine/Include/Particle.glsl"
 #blend premultiplied
-#property float _Cover 0.6
+#property float _Cover 0.85
 
 #fragment
 void main() {
@@ -11,9 +11,9 @@ void main() {
     float halfWidth = 2.0 * sqrt(height) * (1.0 - height);
     float depth = halfWidth - abs(Spot().x + sway);
     float body = smoothstep(0.0, 0.16, depth);
-    float heart = smoothstep(0.3, 0.55, depth);
+    float heart = smoothstep(0.25, 0.6, depth);
 
     vec4 color = ParticleColor();
     float alpha = Saturate(color.a) * body;
-    Output((color.rgb + sqrt(color.rgb) * 0.55 * heart) * alpha, alpha * _Cover);
+    Output(mix(color.rgb, Hotter(color.rgb) * 1.15, heart) * alpha, alpha * _Cover);
 }

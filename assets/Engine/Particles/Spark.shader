@@ -1,4 +1,4 @@
-// A soft glow with a heart so hot that it whitens.
+// A soft glow with a hotter heart.
 #include "Engine/Include/Particle.glsl"
 #blend additive
 
@@ -7,5 +7,5 @@ void main() {
     vec4 color = ParticleColor();
     float glow = Saturate(1.0 - dot(Spot(), Spot()));
     float heart = glow * glow * glow * glow;
-    Output(color.rgb + Luminance(color.rgb) * 0.25 * heart, color.a * glow * sqrt(glow));
+    Output(color.rgb * 0.7 + Hotter(color.rgb) * heart, color.a * glow * sqrt(glow));
 }

@@ -16,14 +16,14 @@ namespace {
 constexpr Color kNight = Color::FromHex(0x101614);
 constexpr Color kAmber = Color::FromHex(0xFFB454);
 constexpr Color kCream = Color::FromHex(0xF3E5BF);
-constexpr Vector3 kStrikePoint{0.05f, 1.14f, 0};
+constexpr Vector3 kStrikePoint{-0.3f, 1.14f, -2.02f};
 
-SceneObject& Place(std::string_view path, Vector3 position) {
+SceneObject& Place(std::string_view path, Vector3 position, float yaw = 0) {
     const std::shared_ptr<Template> source = Resources::Load<Template>(path);
     if (!source) {
         throw std::runtime_error(fmt::format("{} does not load", path));
     }
-    return Instantiate(*source, Pose{position, {}});
+    return Instantiate(*source, Pose{position, Quaternion::Euler(0, yaw, 0)});
 }
 
 void AddCamera(Vector3 position, Vector3 target) {
@@ -46,7 +46,7 @@ void AddLamp(Vector3 position, Color color, float intensity, float range) {
 
 void AddNightLight() {
     auto& key = CreateObject("Key light").AddComponent<Light>();
-    key.GetTransform().SetRotation(Quaternion::LookRotation({-3, -6, 5}));
+    key.GetTransform().SetRotation(Quaternion::LookRotation({-2, -6, -4}));
     key.kind = Light::Kind::Directional;
     key.intensity = 0.6f;
     key.shadows = true;
@@ -99,15 +99,17 @@ void AddCoil(Vector3 base) {
 
 const Shot kAnvil("engine-anvil", [](Shoot& shoot) {
     Testing::GameHarness& game = shoot.Start();
-    Place("Zerur/Workshop/Shell", {0.3f, 0, -1.6f});
-    Place("Zerur/Workshop/Anvil", {});
-    AddCamera({0.75f, 1.7f, -2}, {-0.15f, 1.05f, 0});
+    Place("Zerur/Workshop/Shell", {});
+    Place("Zerur/Workshop/ForgeWallDressing", {0, 0, -2.85f}, 180);
+    Place("scenes/workshop/furnace", {-2.15f, 0, -2.2f}, 220);
+    Place("Zerur/Workshop/Anvil", {-0.22f, 0, -2.02f}, 180);
+    AddCamera({0.75f, 1.6f, -0.25f}, {-0.45f, 1.15f, -2});
     AddNightLight();
-    AddLamp(kStrikePoint + kUp * 0.3f, Color::FromHex(0xFF9A40), 0.5f, 3);
-    AddCallout(kStrikePoint + Vector3{0.62f, 0.45f, 0});
+    AddLamp(kStrikePoint + Vector3{0, 0.35f, 0.25f}, Color::FromHex(0xFFB060), 0.45f, 3);
+    AddCallout(kStrikePoint + Vector3{0.25f, 0.55f, 0.1f});
     CreateObject("Panel").AddComponent<OddsPanel>();
     Place("Engine/Effects/Sparks", kStrikePoint).GetComponent<ParticleSystem>()->Play();
-    game.Run(0.2);
+    game.Run(0.17);
     shoot.Take();
 });
 
