@@ -3,7 +3,6 @@
 #include "engine/assets/model_importer.h"
 #include "engine/assets/sample_model.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics_context.h"
 #include "engine/scene/template.h"
 #include "harness/engine_harness.h"
 
@@ -15,7 +14,7 @@ constexpr int kSide = 64;
 // A modelling program shows the sample's front from +z, with +x to the right. So must we, from the same side.
 TEST(ImportedPicture, LooksAsItWasModelledAndHasNoBack) {
     Testing::EngineHarness harness;
-    GraphicsContext graphics;
+    GraphicsContext& graphics = harness.Graphics();
     Instantiate(*ImportModel({"Sample", ".glb", Testing::SampleModel().Bytes()}));
     auto& camera = CreateObject("Camera").AddComponent<Camera>();
     camera.orthographicSize = 2;

@@ -57,7 +57,7 @@ void AddNightLight() {
 class OddsPanel final : public Component {
 public:
     void OnGui() override {
-        constexpr Rect kPanel{32, 480, 320, 208};
+        constexpr Rect kPanel{32, 490, 320, 208};
         Gui::Fill(kPanel.Inset(-2, -2), kAmber.WithAlpha(0.7f));
         Gui::Fill(kPanel, kNight);
         const Gui::Group contents(kPanel.Inset(20, 14));
@@ -106,7 +106,7 @@ const Shot kAnvil("engine-anvil", [](Shoot& shoot) {
     AddCamera({0.75f, 1.6f, -0.25f}, {-0.45f, 1.15f, -2});
     AddNightLight();
     AddLamp(kStrikePoint + Vector3{0, 0.35f, 0.25f}, Color::FromHex(0xFFB060), 0.45f, 3);
-    AddCallout(kStrikePoint + Vector3{0.25f, 0.55f, 0.1f});
+    AddCallout(kStrikePoint + Vector3{0.25f, 0.6f, 0.1f});
     CreateObject("Panel").AddComponent<OddsPanel>();
     Place("Engine/Effects/Sparks", kStrikePoint).GetComponent<ParticleSystem>()->Play();
     game.Run(0.17);
