@@ -12,7 +12,7 @@
 const float kFieldTexels = 12.0;
 
 // Small text is made up to this many texels bolder, as its strokes would otherwise fade away.
-const float kMostThickening = 0.6;
+const float kMostThickening = 0.15;
 
 void main() {
     vec2 across = dFdx(vUv);
@@ -27,11 +27,12 @@ void main() {
     vec2 second = (0.375 * across - 0.125 * up) * reach;
     vec4 field = vec4(texture(_MainTex, vUv + first).a, texture(_MainTex, vUv - first).a,
                       texture(_MainTex, vUv + second).a, texture(_MainTex, vUv - second).a);
-    vec4 depth = (field - 0.5) * kFieldTexels + min(0.12 * texelsPerPixel, kMostThickening);
+    vec4 depth = (field - 0.5) * kFieldTexels + min(0.04 * texelsPerPixel, kMostThickening);
     float coverage = dot(clamp(depth / min(0.5 * texelsPerPixel, 8.0) + 0.5, 0.0, 1.0), vec4(0.25));
 
     // Blending in linear light swells pale letters and starves dark ones. This evens the two out.
     vec4 color = vColor * _Color;
-    float even = mix(coverage * (2.0 - coverage), coverage * (0.4 + 0.6 * coverage), sqrt(Saturate(Luminance(color.rgb))));
+    float paleness = sqrt(Saturate(Luminance(color.rgb)));
+    float even = coverage * mix(2.0 - coverage, 0.3 + 0.7 * coverage, paleness);
     Output(color.rgb, color.a * even);
 }

@@ -76,9 +76,11 @@ class Canvas:
         finer = 0.5 * self.noise(across / 2.1, down / 2.1, octaves - 1) if octaves > 1 else 0
         return upper * (1 - t) + lower * t + finer
 
-    def cells(self, count, stretch=1):
+    def cells(self, size, stretch=1):
         """Splits the picture into uneven cells. Gives a value from -1 to 1 per cell, and the distance to its edge."""
-        points = self.random.uniform(0, 1, (count, 2)) * (self.width / stretch, self.height)
+        points = np.array([(x + row % 2 * size / 2, y) for row, y in enumerate(np.arange(0, self.height + size, size))
+                           for x in np.arange(0, self.width / stretch + size, size)])
+        points += self.random.uniform(-0.33, 0.33, points.shape) * size
         x, y = self.x / stretch, self.y
         nearest = np.argmin([(x - px) ** 2 + (y - py) ** 2 for px, py in points], axis=0)
         own_x, own_y = points[nearest, 0], points[nearest, 1]
@@ -87,7 +89,7 @@ class Canvas:
             farther = (x - px) ** 2 + (y - py) ** 2 - (x - own_x) ** 2 - (y - own_y) ** 2
             apart = np.maximum(np.hypot(px - own_x, py - own_y), 1e-6)
             edge = np.where(nearest == index, edge, np.minimum(edge, farther / (2 * apart)))
-        return self.random.uniform(-1, 1, count)[nearest], edge
+        return self.random.uniform(-1, 1, len(points))[nearest], edge
 
     def disc(self, x, y, radius):
         return np.hypot(self.x - x, self.y - y) - radius

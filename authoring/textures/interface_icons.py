@@ -12,14 +12,14 @@ def gold_coin(file):
     """It is shown as small as a digit, so it has one bold device and a warm rim in place of black ink."""
     canvas = Canvas(128, 128)
     rim = WALNUT.plain
-    disc = canvas.disc(64, 64, 58)
+    disc = canvas.disc(64, 64, 60)
     sheen = (128 - canvas.x * 0.6 - canvas.y * 1.4) / 260
-    canvas.paint(inside(disc - 5), rim)
+    canvas.paint(inside(disc - 3.3), rim)
     solid(canvas, disc, GOLD, bevel=5, ink=0, surface=sheen + 0.2)
-    field = canvas.disc(64, 64, 43)
-    canvas.glaze(0.38 * inside(field), GOLD.dark)
+    field = canvas.disc(64, 64, 45)
+    canvas.glaze(0.22 * inside(field), GOLD.dark)
     engrave(canvas, outline(field, 4), GOLD)
-    device = canvas.star(64, 64, 33, 12, points=4) - 2
+    device = canvas.star(64, 64, 35, 13, points=4) - 2
     engrave(canvas, device - 2.5, GOLD)
     solid(canvas, device, GOLD, bevel=16, ink=0, surface=0.6)
     canvas.save(file, rim)

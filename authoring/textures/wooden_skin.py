@@ -49,13 +49,13 @@ def button(size, stuff=OAK, seed=3, sunk=0):
 
 def slate(canvas, shape):
     """Dark flagstones, quiet enough to read pale text on."""
-    tone, joint = canvas.cells(max(9, canvas.width * canvas.height // 24000), stretch=1.5)
+    tone, joint = canvas.cells(115, stretch=1.6)
     joint = joint + 1.3 * canvas.noise(24, octaves=2)
     facets = np.round(2.5 * canvas.noise(90, 55, 3)) / 2.5
     glow = ramp(np.hypot(canvas.x / canvas.width - 0.42, canvas.y / canvas.height - 0.2), 0.85, 0)
-    surface = 0.12 * tone + 0.07 * facets + 0.04 * canvas.noise(4) + 0.42 * glow - 0.2
+    surface = 0.13 * tone + 0.09 * facets + 0.05 * canvas.noise(4) + 0.3 * glow - 0.22
     solid(canvas, shape, SLATE, bevel=0, ink=0, surface=surface)
-    engrave(canvas, joint - 0.9 - 0.8 * canvas.noise(70), SLATE, strength=0.5)
+    engrave(canvas, joint - 1.5 - 0.9 * canvas.noise(70), SLATE, strength=0.45)
 
 
 def corner_plate(canvas, x, y):

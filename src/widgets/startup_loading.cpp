@@ -34,6 +34,7 @@ constexpr Rect kStatus{250, 304, 460, 28};
 constexpr int kCaptionSize = 24;
 constexpr int kStatusSize = 17;
 constexpr Color kTrackColor{0.16f, 0.13f, 0.09f, 1};
+constexpr Color kTrackRimColor{0.4f, 0.3f, 0.16f, 1};
 constexpr Color kBarColor{0.78f, 0.61f, 0.32f, 1};
 
 bool IsWarmed(const std::string& name) {
@@ -119,6 +120,7 @@ void RodedStartupLoading::OnGui() {
     const float progress = Clamp01(static_cast<float>(done) / static_cast<float>(std::max(1, total)));
     RodedWoodenGUI::DrawPanel(kPanel, false);
     RodedMobileGUI::Label(kCaption, label, font, kCaptionSize);
+    Gui::Fill(kTrack.Inset(-1.5f, -1.5f), kTrackRimColor);
     Gui::Fill(kTrack, kTrackColor);
     Gui::Fill({kTrack.x, kTrack.y, progress * kTrack.width, kTrack.height}, kBarColor);
     RodedMobileGUI::Label(kStatus, failed ? "请重启后重试" : fmt::format("{} / {}", done, total), font, kStatusSize);

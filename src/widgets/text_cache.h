@@ -50,7 +50,10 @@ private:
         std::string_view text;
         const Detail* detail;
 
-        bool operator==(const Key& other) const { return text == other.text && *detail == *other.detail; }
+        /// A detail with a NaN in it equals nothing, but its entry must still be found to be pushed out.
+        bool operator==(const Key& other) const {
+            return text == other.text && (detail == other.detail || *detail == *other.detail);
+        }
     };
 
     struct KeyHash {

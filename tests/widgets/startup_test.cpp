@@ -22,7 +22,9 @@ protected:
         RodedLocalization::Reset();
     }
 
-    void UseLanguageFont(const std::shared_ptr<Font>& font, const RodedLanguageFonts&) override { interfaceFont = font; }
+    void UseLanguageFont(const std::shared_ptr<Font>& font, const RodedLanguageFonts&) override {
+        interfaceFont = font;
+    }
     bool IsBoardOutcome(const WorldText& text) const override { return text.Name() == "Tile"; }
     void RefreshLocalizedTexts() override { ++refreshes; }
 

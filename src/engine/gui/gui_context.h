@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/gui/gui.h"
 #include "engine/text/layout_cache.h"
@@ -66,6 +67,7 @@ struct GuiContext {
     std::vector<GuiCommand> commands;
     LayoutCache layouts;
     std::shared_ptr<Font> defaultFont;
+    Subscription painting;
 };
 
 }  // namespace Engine

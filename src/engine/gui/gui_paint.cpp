@@ -1,7 +1,7 @@
+#include "engine/gui/gui_paint.h"
+
 #include <utility>
 
-#include "engine/gui/gui_context.h"
-#include "engine/gui/gui_pass.h"
 #include "engine/render/overlay.h"
 #include "engine/text/font.h"
 
@@ -105,8 +105,7 @@ void PaintCommand(Overlay& overlay, const GuiCommand& command) {
 
 }  // namespace
 
-void GuiPass::Paint(Overlay& overlay) {
-    const std::vector<GuiCommand>& commands = GuiContext::Current().commands;
+void PaintGui(std::span<const GuiCommand> commands, Overlay& overlay) {
     const auto paintAll = [&] {
         overlay.Clear();
         for (const GuiCommand& command : commands) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/profile.h"
 #include "engine/gui/gui_context.h"
+#include "engine/gui/gui_paint.h"
 #include "engine/input/input.h"
+#include "engine/render/overlay.h"
 #include "engine/scene/world.h"
 
 namespace Engine {
@@ -67,6 +69,12 @@ void GuiPass::Run(World& world) {
     std::ranges::sort(context.commands, {}, [](const GuiCommand& command) {
         return std::pair(-std::int64_t{command.depth}, command.sequence);
     });
+    if (context.commands.empty()) {
+        context.painting.End();
+    } else if (!context.painting) {
+        context.painting =
+            Overlay::Current().AboutToDraw.Subscribe([&context] { PaintGui(context.commands, Overlay::Current()); });
+    }
 }
 
 std::int64_t GuiPass::LayoutCount() {

@@ -12,7 +12,6 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
-#include "engine/render/overlay.h"
 
 namespace Engine {
 
@@ -53,7 +52,6 @@ void Runtime::Step(double realSeconds) {
     world.RunRoutines();
     world.RunPass(FramePass::Late);
     GuiPass::Run(world);
-    GuiPass::Paint(Overlay::Current());
     world.FinishDestruction();
     world.FinishSceneChange();
     Audio::EndFrame();

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/vector.h"
 
 namespace Engine {
@@ -35,6 +36,9 @@ public:
     };
 
     static Overlay& Current();
+
+    /// Raised just before the overlay is drawn, for quads that a frame nobody sees can do without.
+    Event<> AboutToDraw;
 
     /// Four vertices per quad, going round it either way. A null texture is white.
     void Add(const std::shared_ptr<Texture>& texture, std::span<const OverlayVertex> quads);

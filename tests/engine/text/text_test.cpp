@@ -79,7 +79,8 @@ TEST(GlyphAtlas, StartsAgainWhenFullAndGrowsWhenThatIsNotEnough) {
     const Texture* texture = atlas.GetTexture().get();
     const auto allFit = [&](std::u32string_view characters) {
         const auto ask = [&] {
-            return std::ranges::count_if(characters, [&](char32_t c) { return atlas.Glyph({c, 28}).part.IsEmpty(); }) == 0;
+            return std::ranges::count_if(characters, [&](char32_t c) { return atlas.Glyph({c, 28}).part.IsEmpty(); }) ==
+                   0;
         };
         ask();
         atlas.RebuildIfFull(ask);
@@ -122,7 +123,7 @@ TEST(WorldText, KeepsItsGlyphsWhenAnotherTextFillsTheAtlas) {
     const auto& camera = CreateObject("Camera").AddComponent<Camera>();
     WorldText& passing = CreateWorldText("Passing");
     WorldText& steady = CreateWorldText("Steady");
-    passing.text = "龙";
+    passing.text = "巨龙的贡品";
     passing.MeshFor(camera);
     steady.text = "剑";
     const Mesh* mesh = steady.MeshFor(camera);

@@ -49,7 +49,8 @@ void DrawStoneSampler(const std::shared_ptr<Font>& font) {
 
 void DrawParchmentSampler(const std::shared_ptr<Font>& font) {
     RodedWoodenGUI::DrawPanel({596, 50, 340, 250}, true);
-    RodedMobileGUI::Label({626, 76, 280, 120}, "要放弃这份契约，从第一天重新开始吗？", font, 24, TextAnchor::MiddleCenter, kParchmentInk);
+    RodedMobileGUI::Label({626, 76, 280, 120}, "要放弃这份契约，从第一天重新开始吗？", font, 24,
+                          TextAnchor::MiddleCenter, kParchmentInk);
     RodedMobileGUI::Button({624, 212, 136, 58}, "取消", font);
     RodedMobileGUI::Button({772, 212, 136, 58}, "确定", font);
 }
@@ -59,7 +60,8 @@ void DrawReadableSampler(const std::shared_ptr<Font>& font) {
     constexpr std::string_view kBody = "下一次崩坏改为凶。每献上一把剑，额外获得 45 G。";
     constexpr std::string_view kFooter = "[E] 购买  ·  Buy for 3 sword credits";
     RodedReadableUI::Prepare(font);
-    RodedReadableUI::Panel({800, 420, 440, RodedReadableUI::PanelHeight(440, kHeading, kBody, kFooter)}, kHeading, kBody, kFooter);
+    RodedReadableUI::Panel({800, 420, 440, RodedReadableUI::PanelHeight(440, kHeading, kBody, kFooter)}, kHeading,
+                           kBody, kFooter);
     RodedReadableUI::Caption(1020, 620, 440, "今日贡品 2,400 G / 3,000 G");
 }
 

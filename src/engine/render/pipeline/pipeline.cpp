@@ -81,6 +81,7 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
 
 void Pipeline::DrawOverlay() {
     const Overlay& overlay = Overlay::Current();
+    overlay.AboutToDraw.Raise();
     if (!overlayMaterial.shader) {
         overlayMaterial.shader = Shader::Find("Engine/Overlay");
     }
