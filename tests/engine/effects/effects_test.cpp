@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "harness/engine_harness.h"
+#include "support/allocations.h"
 
 namespace Engine {
 namespace {
@@ -118,6 +119,26 @@ TEST_F(Effects, ALineTapersAndClosesItsLoop) {
 
     line.loop = true;
     EXPECT_EQ(line.MeshFor(camera)->Data().submeshes[0].size(), 18u);
+}
+
+TEST_F(Effects, RunningEffectsAllocateNothing) {
+    CreateObject("Floor").AddComponent<BoxCollider>().GetTransform().SetPosition(-kUp);
+    ParticleSystem& sparks =
+        *Instantiate(*Resources::Load<Template>("Engine/Effects/Sparks")).GetComponent<ParticleSystem>();
+    auto& line = CreateObject("Coil").AddComponent<LineRenderer>();
+    line.points = {kUp, kRight, kForward};
+    const auto strike = [&](int count) {
+        sparks.Emit(count);
+        for (int frame = 0; frame < 60; ++frame) {
+            line.SetColors(kWhite, kClear);
+            line.MeshFor(camera);
+            sparks.LateUpdate();
+            sparks.MeshFor(camera);
+        }
+    };
+    harness.Step();
+    strike(150);
+    EXPECT_EQ(Testing::AllocationsDuring([&] { strike(60); }), 0);
 }
 
 TEST_F(Effects, TheStockEffectsLoadAndEmit) {

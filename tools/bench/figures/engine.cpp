@@ -1,8 +1,9 @@
 #include "bench/figure.h"
+#include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/volume.h"
-#include "engine/scene/template.h"
+#include "engine/scene/scene_object.h"
 
 namespace Tools {
 namespace {
@@ -45,17 +46,13 @@ const Figure kThousandParticles("thousand_particles_ms", [](Stage& stage) {
     });
 });
 
-// The worst frames of a great strike: its sparks bounce about the workshop's scenery.
+// A frame's step for more sparks than a great strike throws, bouncing off the anvil and the room.
 const Figure kBouncingSparks("bouncing_sparks_ms", [](Stage& stage) {
-    Testing::GameHarness& game = stage.Start();
-    for (const char* model : {"Zerur/Workshop/Shell", "Zerur/Workshop/Anvil", "Zerur/Workshop/Crates"}) {
-        Instantiate(*Resources::Load<Template>(model));
-    }
-    ParticleSystem& sparks = *Instantiate(*Resources::Load<Template>("Engine/Effects/Sparks"), Pose{kUp * 1.2f, {}})
-                                  .GetComponent<ParticleSystem>();
+    stage.Start({.scene = "workshop"}).Step();
+    ParticleSystem& sparks = *Handle(FindObject("Strike sparks"))->GetComponent<ParticleSystem>();
     return MedianMilliseconds(200, [&] {
         sparks.Emit(sparks.settings.capacity);
-        game.Step();
+        sparks.Simulate(Time::Delta());
     });
 });
 
