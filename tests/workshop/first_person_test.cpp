@@ -6,6 +6,8 @@
 #include "harness/engine_harness.h"
 #include "model/reset.h"
 #include "model/settings/user_settings.h"
+#include "widgets/fake_hud.h"
+#include "widgets/mobile_input.h"
 #include "workshop/play_gates.h"
 
 namespace Quorvane {
@@ -21,6 +23,9 @@ void ResetServices() {
 
 class FirstPersonTest : public testing::Test {
 protected:
+    explicit FirstPersonTest(Platform platform = Platform::Desktop)
+        : harness({.platform = platform}, {.load = ResetServices, .unload = ResetServices}) {}
+
     void SetUp() override {
         CreateObject("Floor").AddComponent<BoxCollider>().SetBox(Bounds::FromSize({0, -0.5f, 0}, {40, 1, 40}));
         SceneObject& body = CreateObject("Player");
@@ -58,7 +63,7 @@ protected:
         harness.Run(2);
     }
 
-    Testing::EngineHarness harness{{}, {.load = ResetServices, .unload = ResetServices}};
+    Testing::EngineHarness harness;
     OrnakFirstPerson* player = nullptr;
 };
 
@@ -196,6 +201,33 @@ TEST_F(FirstPersonTest, AnAdoptedViewStaysAsItWasGiven) {
     EXPECT_LT(Distance(Eye().Position(), {2, 1.72f, 3}), kNear);
     EXPECT_NEAR(Yaw(), -160, kNearAngle);
     EXPECT_NEAR(Pitch(), -25, kNearAngle);
+}
+
+class TouchFirstPersonTest : public FirstPersonTest {
+protected:
+    TouchFirstPersonTest() : FirstPersonTest(Platform::Phone) {
+        SceneObject& hud = CreateObject("HUD");
+        hud.AddComponent<RodedMobileInput>().Bind(hud.AddComponent<FakeHud>());
+    }
+};
+
+TEST_F(TouchFirstPersonTest, TwoFingersWalkAndLookUntilTheFocusGoes) {
+    EXPECT_TRUE(player->Captured());
+    EXPECT_FALSE(Cursor::Locked());
+    harness.FingerDown(1, Testing::FromTop(kStick.x, kStick.y - 90));
+    harness.FingerDown(2, {600, 300});
+    harness.Run(0.5);
+    EXPECT_LT(Distance(Travel(1), {0, 0, 1.9f}), kNear);
+
+    harness.FingerMove(2, {700, 350});
+    harness.Step();
+    EXPECT_NEAR(Yaw(), 20.4f, kNearAngle);
+    EXPECT_NEAR(Pitch(), -10.2f, kNearAngle);
+
+    harness.SetFocused(false);
+    harness.SetFocused(true);
+    EXPECT_LT(Travel(0.5).Length(), 1e-4f);
+    EXPECT_TRUE(player->Captured());
 }
 
 }  // namespace

@@ -123,10 +123,15 @@ TEST_F(RigidBodyTest, TheGameMayCarryMoveAndReshapeABodyAtAnyTime) {
 
     sword.SetKinematic(false);
     ASSERT_TRUE(Settles(sword));
+    sword.GetTransform().SetPosition({std::nanf(""), 1, 0});
+    harness.Run(0.1);
     sword.GetTransform().SetPosition({3, 1, 0});
     harness.Step();
     ASSERT_TRUE(Settles(sword));
-    EXPECT_NEAR(sword.GetTransform().Position().x, 3, 0.2f);
+    sword.GetTransform().SetPosition({-3, 1, 0});
+    harness.Step();
+    ASSERT_TRUE(Settles(sword));
+    EXPECT_LT(Distance(sword.GetTransform().Position(), {-3, 0, 0}), 0.3f);
 
     Destroy(&sword.GetTransform().Find("Parts")->Owner());
     sword.Owner().AddComponent<BoxCollider>().size = Vector3::Uniform(0.4f);

@@ -46,7 +46,9 @@ void Simulation::Step(float seconds) {
 void Simulation::GatherBodies() {
     bodies.clear();
     for (RigidBody* body : RigidBody::Active()) {
-        if (body->isKinematic) {
+        // A body at no finite place is left for the game to fetch back, and kept from spoiling the others.
+        if (body->isKinematic || !body->GetTransform().Position().IsFinite()) {
+            body->moving.reset();
             continue;
         }
         if (!body->moving) {
@@ -58,7 +60,7 @@ void Simulation::GatherBodies() {
 
 void Simulation::Mirror(Collider& collider) {
     const Geometry& geometry = collider.GetGeometry();
-    const bool solid = collider.StopsBodies() && geometry.Shape();
+    const bool solid = collider.StopsBodies() && geometry.Shape() && geometry.WorldBounds().center.IsFinite();
     MovingBody* carrier = collider.Body() ? collider.Body()->moving.get() : nullptr;
     if (solid && carrier && geometry.Shape()->isConvex()) {
         carrier->AddGeometry(geometry);
