@@ -41,6 +41,8 @@ BulletWorld::BulletWorld() {
     settings.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     settings.m_restitutionVelocityThreshold = kSlowestBounce;
     settings.m_linearSlop = kRestingDepth;
+    // Each step starts from all of the last one's impulses. With Bullet's usual share a heap creeps for many seconds.
+    settings.m_warmstartingFactor = 1;
     // Every overlap is undone without adding speed, or a blade that lands hard would leap up again.
     settings.m_splitImpulsePenetrationThreshold = 0;
 }
