@@ -1,0 +1,89 @@
+#include "engine/core/record.h"
+#include "model/forms/weapon_forms.h"
+#include "model/progress/achievements.h"
+#include "model/rules/owned_relics.h"
+#include "rules_fixture.h"
+
+namespace Quorvane {
+namespace {
+
+using testing::HasSubstr;
+using CatalogueTest = SaveFixture;
+
+TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
+    std::vector<std::string_view> relics;
+    std::vector<std::string_view> consumables;
+    for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
+        (item.consumable ? consumables : relics).push_back(item.id);
+        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".name"), item.name);
+        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".description"), item.desc);
+        EXPECT_GT(item.consumable ? item.goldMinimum : item.price, 0) << item.id;
+    }
+    EXPECT_THAT(relics, testing::UnorderedElementsAreArray(kRelicIds));
+    EXPECT_THAT(consumables,
+                testing::ElementsAre("ward", "rewind", "chalk", "powder", "starshard", "delivery", "oblivion"));
+    for (const RodedAchievementDefinition& achievement : RodedAchievements::Definitions()) {
+        EXPECT_EQ(RodedEconomy::Item(achievement.relic)->unlock, achievement.id);
+    }
+}
+
+TEST_F(CatalogueTest, TheShippedTableFollowsTheBreakCurve) {
+    const auto deck = Resources::Load<RodedEnhancementBalance>(RodedEnhancementBalance::ResourcePath);
+    ASSERT_TRUE(deck && deck->useRelicDeck);
+    RodedEnhancementBalance table = *deck;
+    table.useRelicDeck = false;
+    for (int grade = 0; grade <= table.maxGrade; ++grade) {
+        EXPECT_EQ(table.GetChances(grade).destruction, deck->GetChances(grade).destruction) << grade;
+    }
+}
+
+TEST_F(CatalogueTest, AnUnsoundEconomyIsRefusedWithItsReason) {
+    Profile::Current().assetFolder = folder.Path();
+    for (const auto& [json, reason] : {
+             std::pair{R"({"config":{"breakCurve":[0]},"items":[{}]})", "quota table is empty"},
+             {R"({"config":{"quotas":[1]},"items":[{}]})", "break curve is empty"},
+             {R"({"config":{"quotas":[1],"breakCurve":[0,1]},"items":[{}]})", "1 at grade 1"},
+             {R"({"config":{"quotas":[1],"breakCurve":["NaN"]},"items":[{}]})", "at grade 0"},
+             {R"({"config":{"quotas":[1],"breakCurve":[0]}})", "catalogue is empty"},
+             {R"({"config":{"quota":[1]}})", "no such field"},
+         }) {
+        folder.Write("Zerur/Economy.json", json);
+        EXPECT_THAT([] { RodedEconomy::Data(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+}
+
+TEST_F(CatalogueTest, EveryFormIsReachedAtItsGradeInItsFamily) {
+    ASSERT_EQ(RodedWeaponForms::CodexEntries().size(), 78U);
+    for (const RodedCodexEntry& entry : RodedWeaponForms::CodexEntries()) {
+        const int line = entry.family - 1;
+        const int parent = entry.family == 0 ? (entry.id - 1) % 3 : line / 2;
+        EXPECT_EQ(RodedWeaponForms::ResolveId(entry.grade, parent, line % 2, line == 6, line == 7, line == 8),
+                  entry.id);
+        EXPECT_EQ(RodedWeaponForms::NameForId(entry.id), RodedWeaponForms::FallbackNameForId(entry.id));
+        EXPECT_EQ(RodedWeaponForms::TryFromLegacy(RodedWeaponForms::LegacyIdFor(entry.id)), entry.id);
+    }
+}
+
+TEST_F(CatalogueTest, FormIdsHoldWhatIsOutOfRange) {
+    EXPECT_EQ(RodedWeaponForms::ResolveId(-7, 0, 0, false, false, false), 1);
+    EXPECT_EQ(RodedWeaponForms::ResolveId(10, 5, 9, false, false, false), 40);
+    EXPECT_EQ(RodedWeaponForms::ResolveId(25, -1, -1, false, false, false), 15);
+    EXPECT_EQ(RodedWeaponForms::IdForOffer({.id = "funerary", .grade = 3}), 69);
+    EXPECT_EQ(RodedWeaponForms::ForOffer({.id = "ward"}), nullptr);
+    EXPECT_EQ(RodedWeaponForms::TryFromLegacy(40), 11);
+    EXPECT_EQ(RodedWeaponForms::TryFromLegacy(0), std::nullopt);
+    EXPECT_EQ(RodedWeaponForms::NameForId(79), "Unknown weapon form 79");
+}
+
+TEST_F(CatalogueTest, AFaultyFormSetIsRefused) {
+    RodedWeaponFormSet set = *Resources::Load<RodedWeaponFormSet>(RodedWeaponForms::ResourcePath);
+    set.forms[9].legacyId = 1;
+    EXPECT_THAT(RodedWeaponForms::Validate(&set), testing::Optional(HasSubstr("weapon form 10.")));
+    set.forms[1].id = 1;
+    EXPECT_THAT(RodedWeaponForms::Validate(&set), testing::Optional(HasSubstr("duplicate")));
+    set.forms.pop_back();
+    EXPECT_THAT(RodedWeaponForms::Validate(&set), testing::Optional(HasSubstr("exactly 78")));
+}
+
+}  // namespace
+}  // namespace Quorvane

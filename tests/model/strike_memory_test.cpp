@@ -1,0 +1,81 @@
+#include "model/run/strike_memory.h"
+
+#include "engine/core/record.h"
+#include "engine/core/time.h"
+#include "model/rules/fever.h"
+#include "model/rules/protection.h"
+#include "rules_fixture.h"
+
+namespace Quorvane {
+namespace {
+
+class StrikeMemoryTest : public RulesFixture {
+protected:
+    ~StrikeMemoryTest() override { Time::Reset(); }
+
+    RodedStrikeMemory Remember() const { return {RodedSavedSword::Capture(sword), run}; }
+
+    std::optional<RodedStrikeMemory> ImportWith(std::string sharedUndo) const {
+        RodedSavedMemory saved{.before = RodedSavedSword::Capture(sword)};
+        saved.before.effects.sharedUndo = std::move(sharedUndo);
+        return RodedStrikeMemory::Import(saved);
+    }
+};
+
+TEST_F(StrikeMemoryTest, ASavedMemoryUndoesAllThatABreakDid) {
+    Restart("sieve holy tooth grudge ossuary funeralledger shard");
+    Strike("GGGG");
+    RodedNoviceProtection::ObserveGrade(sword);
+    const std::string runBefore = ToJson(run);
+    const std::string effectsBefore = ToJson(sword.effects);
+    const RodedStrikeMemory live = Remember();
+    Strike("X");
+    const auto memory = RodedStrikeMemory::Import({0, live.ExportBefore(&sword), live.Insured(), live.Grudge()});
+    ASSERT_TRUE(memory);
+
+    run.wallet = 499;
+    EXPECT_FALSE(memory->CanRestore(run));
+    EXPECT_THROW(memory->Restore(sword, run, 0), std::logic_error);
+    run.wallet = 500;
+    memory->Restore(sword, run, 0);
+    EXPECT_EQ(ToJson(run), runBefore);
+    EXPECT_EQ(ToJson(sword.effects), effectsBefore);
+    EXPECT_FALSE(sword.broken);
+
+    EXPECT_EQ(RodedRewindProtection::ResolveAndConsume(sword, RodedOutcome::Destruction), RodedOutcome::Hold);
+    EXPECT_EQ(RodedRewindProtection::ResolveAndConsume(sword, RodedOutcome::Destruction), RodedOutcome::Destruction);
+}
+
+TEST_F(StrikeMemoryTest, ARewindGivesBackNeitherProtectionNorFeverTime) {
+    Strike("GG");
+    sword.effects.feverUntil = Time::Now() + 5;
+    const RodedStrikeMemory memory = Remember();
+    Strike("s");
+    for (int frame = 0; frame < 12; ++frame) {
+        Time::Advance(0.25);
+    }
+    memory.Restore(sword, run, Time::Now());
+    EXPECT_EQ(sword.grade, 4);
+    EXPECT_TRUE(sword.noviceReachedFive);
+    EXPECT_NEAR(sword.effects.feverUntil - Time::Now(), 2, 1e-3);
+}
+
+TEST_F(StrikeMemoryTest, AnOldMemoryRestoresOnlyWhatItKnew) {
+    run.breakGoldEarned = 500;
+    run.inheritanceChargeGrant = 3;
+    ImportWith(R"({"revision":2,"brokenSwords":7,"inheritanceChargeGrant":4})").value().Restore(sword, run, 0);
+    EXPECT_EQ(run.brokenSwords, 7);
+    EXPECT_EQ(run.breakGoldEarned, 500);
+    EXPECT_EQ(run.inheritanceChargeGrant, 0);
+    EXPECT_TRUE(ImportWith(""));
+}
+
+TEST_F(StrikeMemoryTest, ADamagedMemoryIsDropped) {
+    for (const char* text : {"{", "[]", R"({"ossuaryTickets":[1]})", R"({"inheritanceChargeGrant":11})",
+                             R"({"breakGoldEarned":-1})", R"({"inheritFlat":"NaN"})"}) {
+        EXPECT_FALSE(ImportWith(text)) << text;
+    }
+}
+
+}  // namespace
+}  // namespace Quorvane
