@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "sword/form/shown_form.h"
+#include "sword/workbench.h"
+
+namespace Quorvane {
+
+/// Lays a form on the anvil while its sword is worked, and eases it back under the sword afterwards. For that time it
+/// borrows the room's strike contact and the player's work camera.
+class WorkPose {
+public:
+    bool Working() const { return borrowed.has_value(); }
+
+    /// One frame's step, or the whole way when `immediate`.
+    void ApplyPose(Workbench& room, const OrnakSword& sword, const ShownForm& form, bool immediate);
+
+    /// Puts the room's strike contact on the blade while it is worked.
+    void FollowContact(Workbench& room, const ShownForm& form) const;
+
+    /// The form has changed, and must be fitted to the anvil afresh.
+    void ForgetFit() { fit.reset(); }
+
+    /// Ends the work and gives back what was borrowed, if the room is still there.
+    void RestoreWork(Workbench* room);
+
+private:
+    struct Borrowed {
+        Vector3 contact;
+        WorkCamera camera;
+    };
+
+    /// The model's place under its sword.
+    struct Fit {
+        Vector3 position;
+        float scale = 0;
+    };
+
+    void SetWorking(Workbench& room, const ShownForm& form, bool working);
+    Fit Target(const Workbench& room, const OrnakSword& sword, const ShownForm& form);
+    Fit PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword, const ShownForm& form) const;
+
+    std::optional<Borrowed> borrowed;
+    std::optional<Fit> fit;
+};
+
+}  // namespace Quorvane

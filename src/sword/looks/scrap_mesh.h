@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+#include "quorvane.h"
+
+namespace Quorvane {
+
+/// What is left of a broken sword, lying in the xy plane. Its submeshes are the steel, the fresh bevels and the grip.
+MeshData ScrapMesh();
+
+}  // namespace Quorvane
