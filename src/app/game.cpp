@@ -4,6 +4,8 @@
 #include "look/frame_pacing.h"
 #include "look/settings_runtime.h"
 #include "model/reset.h"
+#include "sword/body/sword_collision.h"
+#include "sword/looks/scrap_visual.h"
 #include "widgets/widgets.h"
 #include "workshop/play_gates.h"
 
@@ -15,6 +17,8 @@ namespace {
 void ResetStatics() {
     ResetModel();
     ResetWidgets();
+    RodedSwordCollision::ResetAuthoredCache();
+    RodedScrapVisual::Reset();
     PlayGates::Reset();
 }
 

@@ -2,11 +2,9 @@
 
 #include <span>
 
-#include "engine/core/event.h"
 #include "engine/core/quaternion.h"
-#include "engine/scene/component.h"
 #include "model/rules/strike.h"
-#include "quorvane.h"
+#include "sword/workbench.h"
 
 namespace Engine {
 class Camera;
@@ -23,7 +21,6 @@ class OrnakFirstPerson;
 class OrnakItemSlot;
 class OrnakRodedAudio;
 class OrnakRodedInteractable;
-class OrnakSword;
 class OrnakWeaponRackSlot;
 class TouchViewModel;
 
@@ -36,7 +33,7 @@ struct ViewPose {
 /// The room as everything else sees it: its fixtures, its state and what may be asked of it. `OrnakRodedRoom` is the
 /// only one there is. The companions that it adds at start-up are components of the same object, and find each other
 /// there.
-class Workshop : public Component {
+class Workshop : public Workbench {
 public:
     /// Every ticket of the start screen's blow is a success.
     static constexpr RodedChances StartScreenChances{.success = kTicketCount};
@@ -48,10 +45,6 @@ public:
     Handle<Light> furnaceLight;
     Handle<Transform> furnaceMouth;
     Handle<Transform> furnaceInside;
-    Handle<Transform> anvilSocket;
-
-    /// Where the hammer lands. The sword on the anvil moves it on to its blade.
-    Handle<Transform> strikeContact;
     Handle<ParticleSystem> strikeSparks;
     Handle<WorldText> ledgerText;
     std::vector<Handle<OrnakItemSlot>> shopSlots;
@@ -59,11 +52,11 @@ public:
     std::vector<Handle<OrnakWeaponRackSlot>> rackSlots;
     std::shared_ptr<RodedEnhancementBalance> enhancementBalance;
     std::shared_ptr<Font> interfaceFont;
-    ENGINE_FIELDS(Workshop, view, player, sound, furnaceLight, furnaceMouth, furnaceInside, anvilSocket, strikeContact,
+    ENGINE_DERIVED_FIELDS(Workshop, Workbench, view, player, sound, furnaceLight, furnaceMouth, furnaceInside,
                   strikeSparks, ledgerText, shopSlots, deskSlots, rackSlots, enhancementBalance, interfaceFont)
 
-    /// Raised inside each blow, after the displays have been refreshed and before a broken sword is cleared away.
-    Event<const RodedStrikeResult&> StrikeResolved;
+    WorkCamera GetWorkCamera() const final;
+    void SetWorkCamera(const WorkCamera& camera) final;
 
     // The phase of play.
 
@@ -93,8 +86,6 @@ public:
     virtual double Delivered() const = 0;
 
     virtual std::span<const Handle<OrnakSword>> Swords() const = 0;
-    virtual OrnakSword* OnAnvil() const = 0;
-    virtual OrnakSword* Held() const = 0;
     bool InFever() const;
     virtual OrnakRodedInteractable* FocusedStation() const = 0;
 

@@ -53,7 +53,7 @@ void WorkPose::FollowContact(Workbench& room, const ShownForm& form) const {
 }
 
 void WorkPose::RestoreWork(Workbench* room) {
-    if (borrowed && room) {
+    if (borrowed && room && room->strikeContact) {
         room->strikeContact->SetLocalPosition(borrowed->contact);
         room->SetWorkCamera(borrowed->camera);
     }
