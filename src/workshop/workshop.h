@@ -53,7 +53,7 @@ public:
     std::shared_ptr<RodedEnhancementBalance> enhancementBalance;
     std::shared_ptr<Font> interfaceFont;
     ENGINE_DERIVED_FIELDS(Workshop, Workbench, view, player, sound, furnaceLight, furnaceMouth, furnaceInside,
-                  strikeSparks, ledgerText, shopSlots, deskSlots, rackSlots, enhancementBalance, interfaceFont)
+                          strikeSparks, ledgerText, shopSlots, deskSlots, rackSlots, enhancementBalance, interfaceFont)
 
     WorkCamera GetWorkCamera() const final;
     void SetWorkCamera(const WorkCamera& camera) final;

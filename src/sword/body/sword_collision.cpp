@@ -106,7 +106,8 @@ std::vector<Group> GroupByMovingPart(const Transform& model, Transform& body) {
         }
         const auto known = std::ranges::find(groups, innermost, &Group::part);
         Group& group = known != groups.end() ? *known : groups.emplace_back(Group{innermost, {}});
-        group.boxes.push_back(solid.mesh->LocalBounds().Transformed(RodedWeaponGeometry::PartToFrame(solid, *innermost)));
+        group.boxes.push_back(
+            solid.mesh->LocalBounds().Transformed(RodedWeaponGeometry::PartToFrame(solid, *innermost)));
     });
     std::erase_if(groups, [](const Group& group) { return group.boxes.empty(); });
     return groups;

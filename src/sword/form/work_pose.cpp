@@ -34,7 +34,8 @@ void WorkPose::ApplyPose(Workbench& room, const OrnakSword& sword, const ShownFo
 
     // A model that has arrived is left alone, or the body of a sword at rest would be refitted in every frame.
     const Pose pose{target.position, Working() ? Quaternion::Euler(kWorkEuler) : Quaternion{}};
-    const bool near = SamePosition(model.LocalPosition(), pose.position) && SameRotation(model.LocalRotation(), pose.rotation);
+    const bool near =
+        SamePosition(model.LocalPosition(), pose.position) && SameRotation(model.LocalRotation(), pose.rotation);
     if (!immediate && !near && room.Held() != &sword) {
         model.SetLocalPose(Lerp(model.LocalPose(), pose, ApproachFactor(kEaseRate, Time::Delta())));
     } else if (model.LocalPosition() != pose.position || model.LocalRotation() != pose.rotation) {

@@ -44,7 +44,8 @@ void Configure(Material& material) {
     if (!tempered) {
         return;
     }
-    const Finish& finish = IsNamed(material, {"gold", "brass", "silver", "bevel", "edge", "trim"}) ? kBrightMetal : kSteel;
+    const Finish& finish =
+        IsNamed(material, {"gold", "brass", "silver", "bevel", "edge", "trim"}) ? kBrightMetal : kSteel;
     const float smoothness = finish.smoothnessShare * material.GetFloat(SurfaceValues::kSmoothness);
     material.shader = std::move(tempered);
     material.SetFloat(SurfaceValues::kSmoothness, Clamp(smoothness, finish.leastSmoothness, finish.mostSmoothness));

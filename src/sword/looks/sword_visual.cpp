@@ -159,7 +159,8 @@ void RodedSwordVisual::BuildFractures(const Bounds& blade) {
     for (const float face : kSides) {
         for (int i = 0; i < kFracture.count; ++i) {
             const float across = kFractureStep * (static_cast<float>(i) - (kFracture.count - 1) / 2.0f);
-            const Vector3 position{blade.center.x + Along(kFracture, i), across, face * (blade.extents.z + kFractureLift)};
+            const Vector3 position{blade.center.x + Along(kFracture, i), across,
+                                   face * (blade.extents.z + kFractureLift)};
             Piece(kFracture, cracks->GetTransform(), position, Zigzag(kFracture, i), dark);
         }
     }
