@@ -1,0 +1,56 @@
+#include "room/companions.h"
+
+#include "engine/scene/scene_object.h"
+#include "look/interaction_outline.h"
+#include "room/room.h"
+#include "widgets/mobile_input.h"
+
+namespace Quorvane {
+namespace {
+
+template <class Companion>
+Handle<Companion> Attach(OrnakRodedRoom& room) {
+    Companion& companion = room.Owner().GetOrAddComponent<Companion>();
+    if constexpr (requires { companion.Initialize(room); }) {
+        companion.Initialize(room);
+    }
+    return &companion;
+}
+
+}  // namespace
+
+void Companions::AddInput(OrnakRodedRoom& room) {
+    Attach<RodedMobileInput>(room);
+    //@hud Attach<RodedMobileHUD>(room);
+    //@lead Attach<RodedSettingsRuntime>(room);
+}
+
+void Companions::AddInterface(OrnakRodedRoom& room) {
+    //@notices notices = Attach<RodedUnlockPresentation>(room);
+    //@platform Attach<RodedSteamAchievements>(room);
+    //@menu menu = Attach<RodedLanguageMenu>(room);
+    //@reward rewardUI = Attach<RodedRewardUI>(room);
+    //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
+    //@displays Attach<RodedContractOutlook>(room);
+    //@lead Attach<RodedSceneLocalization>(room);
+    selection = Attach<RodedInteractionOutline>(room);
+    //@feedback rewards = Attach<RodedRewardPresentation>(room);
+}
+
+void Companions::AddFeedback([[maybe_unused]] OrnakRodedRoom& room) {
+    //@feedback impactFeedback = Attach<RodedImpactFeedback>(room);
+    //@feedback Attach<RodedFeverPresentation>(room);
+    //@atmosphere Attach<RodedVisualAtmosphere>(room);
+    //@wallet wallet = Attach<RodedWalletHUD>(room);
+}
+
+void Companions::ClearStrikeFeedback(OrnakRodedRoom& room) const {
+    //@feedback rewards->Clear();
+    //@feedback impactFeedback->Clear();
+    if (room.sound) {
+        room.sound->ResetFeedback();
+    }
+    //@board if (room.anvilDisplay) { room.anvilDisplay->ResetForRound(); }
+}
+
+}  // namespace Quorvane

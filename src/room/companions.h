@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/handle.h"
+#include "quorvane.h"
+
+namespace Quorvane {
+
+class OrnakRodedRoom;
+class RodedInteractionOutline;
+
+/// The components that the room adds to its own object as it starts. Their order matters, because those that listen to
+/// strikes are called in the order in which they subscribed.
+struct Companions {
+    Handle<RodedInteractionOutline> selection;
+    //@menu Handle<RodedLanguageMenu> menu;
+    //@reward Handle<RodedRewardUI> rewardUI;
+    //@wallet Handle<RodedWalletHUD> wallet;
+    //@feedback Handle<RodedRewardPresentation> rewards;
+    //@feedback Handle<RodedImpactFeedback> impactFeedback;
+    //@notices Handle<RodedUnlockPresentation> notices;
+    //@platform Handle<RodedBalanceTelemetry> telemetry;
+
+    // These two come later, and only in a run that has an opening.
+    //@opening Handle<RodedOpeningTutorial> opening;
+    //@opening Handle<RodedStarterRelicLight> starterLight;
+
+    void AddInput(OrnakRodedRoom& room);
+    void AddInterface(OrnakRodedRoom& room);
+    void AddFeedback(OrnakRodedRoom& room);
+
+    /// Ends whatever is still being shown or heard of the last blow.
+    void ClearStrikeFeedback(OrnakRodedRoom& room) const;
+};
+
+}  // namespace Quorvane

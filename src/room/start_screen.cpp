@@ -1,0 +1,128 @@
+#include "room/start_screen.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "model/save/save_store.h"
+#include "room/controls.h"
+#include "room/room.h"
+#include "room/save/run_restore.h"
+#include "sword/sword.h"
+#include "workshop/first_person.h"
+#include "workshop/play_gates.h"
+
+namespace Quorvane {
+namespace {
+
+constexpr float kBlackSeconds = 0.25f;
+constexpr float kFadeInSeconds = 1.2f;
+constexpr float kApplauseSeconds = 0.65f;
+constexpr float kFadeOutSeconds = 0.65f;
+constexpr float kDarkSeconds = 0.15f;
+constexpr float kAmbienceGain = 2;
+
+}  // namespace
+
+void StartScreen::Begin() {
+    active = true;
+    // Only a read tells the store whether the slot is protected, which the start input asks.
+    room.saver.ReadRun();
+    room.Run(RevealStartScreen());
+
+    room.AdoptCampaign({});
+    room.Campaign().BeginRound();
+    LayHeatedSword();
+    StandAtAnvil();
+    ShowMenu(true);
+    room.targeting.Clear();
+    room.ClearLocalizedNotice();
+}
+
+void StartScreen::LayHeatedSword() {
+    OrnakSword& sword = room.stock.Make("Start screen — heated basic sword", room.anvilSocket->GetPose(), 0, {0, 0});
+    sword.heated = true;
+    room.stock.Add(sword);
+    room.forge.PutOnAnvil(sword);
+}
+
+void StartScreen::StandAtAnvil() {
+    OrnakFirstPerson& player = *room.player;
+    startPlayerPose = player.GetTransform().GetPose();
+    startCameraFov = room.view->fieldOfView;
+
+    room.forge.SnapToWork();
+    room.view->GetTransform().SetLocalPose(
+        {player.workEyeOffset + kUp * player.eyeHeight, Quaternion::Euler(player.workLookPitch, 0, 0)});
+    room.view->fieldOfView = player.workFieldOfView;
+}
+
+void StartScreen::ShowMenu(bool shown) {
+    if (room.sound) {
+        room.sound->StartScreenAmbienceGain = shown ? kAmbienceGain : 1;
+    }
+    //@board if (room.anvilDisplay) { room.anvilDisplay->SetStartScreen(shown); }
+}
+
+Routine StartScreen::RevealStartScreen() {
+    bootRevealing = true;
+    fade = 1;
+    co_await WaitReal(kBlackSeconds);
+    co_await Tween(kFadeInSeconds, [&](float t) { fade = 1 - t; }, Ease::Smooth, Clock::Real);
+    bootRevealing = false;
+}
+
+void StartScreen::Update() {
+    if (bootRevealing) {
+        return;
+    }
+    if (OrnakSword* sword = room.OnAnvil()) {
+        sword->SetGlow(sword->RodedHeat());
+    }
+    if (succeeded) {
+        if (!room.Busy() && !std::exchange(leaving, true)) {
+            room.Run(EnterGameFromStartScreen(), "start transition");
+        }
+    } else if (Pressed(Control::Strike)) {
+        if (RodedSaveStore::IsProtected(room.saver.RunDocument())) {
+            //@menu room.companions.menu->Open();
+            //@menu room.companions.menu->ShowPage(RodedLanguageMenu::Page::Saves);
+        } else {
+            room.forge.Strike();
+        }
+    }
+}
+
+Routine StartScreen::EnterGameFromStartScreen() {
+    co_await WaitUntil([] { return !PlayGates::StoreBlocks(); });
+    co_await Wait(kApplauseSeconds);
+    co_await Tween(kFadeOutSeconds, [&](float t) { fade = t; }, Ease::Linear);
+    co_await Wait(kDarkSeconds);
+    ShowMenu(false);
+    ReturnToStartPose();
+
+    // The slot is read only now, because the player may have chosen another while the screen waited.
+    std::optional<RodedSavedRun> saved = room.saver.ReadRun();
+    active = false;
+    room.SetBusy(false);
+    room.forge.SetCooldown(0);
+    room.day.ResetRun();
+    fade = 0;
+
+    if (!saved || !RunSaver::ValidSave(*saved)) {
+        room.BeginOpening(0);
+        co_return;
+    }
+    const int openingCheckpoint = saved->openingCheckpoint;
+    co_await RestoreSavedRun(&room, std::move(*saved));
+    if (openingCheckpoint > 0) {
+        room.BeginOpening(openingCheckpoint);
+    }
+}
+
+void StartScreen::ReturnToStartPose() {
+    OrnakFirstPerson& player = *room.player;
+    player.EndWork();
+    player.AdoptViewPose({startPlayerPose.position + kUp * player.eyeHeight, startPlayerPose.rotation});
+    room.view->fieldOfView = startCameraFov;
+}
+
+}  // namespace Quorvane

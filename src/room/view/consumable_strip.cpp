@@ -1,0 +1,92 @@
+#include "room/view/consumable_strip.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/texture.h"
+#include "model/rules/economy_data.h"
+#include "room/room.h"
+#include "room/view/desktop_canvas.h"
+#include "widgets/gold_currency.h"
+
+namespace Quorvane {
+namespace {
+
+using RodedLocalization::T;
+
+constexpr float kCardsFromBottom = 130;
+constexpr Vector2 kCardSize{168, 92};
+constexpr float kCardPitch = 174;
+constexpr float kDetailWidth = 960;
+constexpr Vector2 kDetailPadding{16, 11};
+
+constexpr Color kTextColor{0.91f, 0.88f, 0.79f};
+constexpr Color kHintColor{0.82f, 0.76f, 0.6f};
+constexpr Color kArmedColor{0.55f, 0.86f, 0.8f};
+constexpr Color kDetailColor{0.018f, 0.017f, 0.014f, 0.95f};
+constexpr Color kCardColor{0.026f, 0.024f, 0.021f, 0.94f};
+constexpr Color kSelectedCardColor{0.14f, 0.125f, 0.082f, 0.98f};
+constexpr Color kSelectedBarColor{0.82f, 0.66f, 0.34f};
+
+}  // namespace
+
+GuiStyle ConsumableStrip::Style(int size, TextAnchor alignment, Color color) const {
+    return {.font = room.interfaceFont, .fontSize = size, .alignment = alignment, .textColor = color};
+}
+
+void ConsumableStrip::Draw() {
+    const Consumables& consumables = room.consumables;
+    if (!consumables.Visible()) {
+        return;
+    }
+    const Gui::Scope scope;
+    const Vector2 canvas = UseDesktopCanvas();
+    if (const RodedItemDefinition* selected = consumables.SelectedConsumable()) {
+        const auto owned = consumables.OwnedUses();
+        Vector2 corner{(canvas.x - static_cast<float>(owned.size()) * kCardPitch) / 2, canvas.y - kCardsFromBottom};
+        DrawDetail(*selected, {canvas.x / 2, corner.y});
+        for (std::size_t i = 0; i < owned.size(); ++i, corner.x += kCardPitch) {
+            DrawCard(*owned[i], i, corner, owned[i] == selected);
+        }
+    }
+    Gui::Label({(canvas.x - 1100) / 2, canvas.y - 31, 1100, 28}, consumables.ConsumableState(),
+               Style(18, TextAnchor::MiddleCenter, kArmedColor));
+}
+
+void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 bottomCenter) {
+    const auto describe = [&] {
+        return fmt::format("<color=#91D9CF>{}</color>   {}   ·   {}", T("use.kind_active"), item.LocalizedName(),
+                           item.LocalizedDescription());
+    };
+    const std::string& text = detail.Get(describe, item.id);
+    const GuiStyle style = Style(22, TextAnchor::MiddleCenter, kTextColor);
+    const float height = RodedGoldCurrency::Height(text, style, kDetailWidth - 2 * kDetailPadding.x) + 2 * kDetailPadding.y;
+    const Rect box{bottomCenter.x - kDetailWidth / 2, bottomCenter.y - 37 - height, kDetailWidth, height};
+
+    Gui::Fill(box, kDetailColor);
+    RodedGoldCurrency::Label(box.Inset(kDetailPadding.x, kDetailPadding.y), text, style);
+    Gui::Label({box.x, bottomCenter.y - 34, kDetailWidth, 28}, T("use.number_hint"),
+               Style(19, TextAnchor::MiddleCenter, kHintColor));
+}
+
+void ConsumableStrip::DrawCard(const RodedItemDefinition& item, std::size_t index, Vector2 corner, bool selected) {
+    const auto part = [&](Rect rect) { return rect.Moved(corner.x, corner.y); };
+    Gui::Fill(part({0, 0, kCardSize.x, kCardSize.y}), selected ? kSelectedCardColor : kCardColor);
+    if (selected) {
+        Gui::Fill(part({0, 0, kCardSize.x, 3}), kSelectedBarColor);
+    }
+    const GuiStyle label = Style(19, TextAnchor::MiddleLeft, kTextColor);
+    Gui::DrawFitted(part({43, 3, 58, 52}), Picture(item.id));
+    Gui::Label(part({8, 6, 25, 26}), Consumables::KeyLabel(index), label);
+    Gui::Label(part({115, 15, 50, 28}), fmt::format("×{}", room.Campaign().Uses(item.id)), label);
+    Gui::Label(part({5, 54, 158, 35}), item.LocalizedName(), Style(17, TextAnchor::MiddleCenter, kTextColor));
+}
+
+const std::shared_ptr<Texture>& ConsumableStrip::Picture(const std::string& id) {
+    auto found = usePictures.find(id);
+    if (found == usePictures.end()) {
+        found = usePictures.try_emplace(id, "Zerur/RelicPortraits/" + id).first;
+    }
+    return found->second.Get();
+}
+
+}  // namespace Quorvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "widgets/cached_text.h"
+
+namespace Quorvane {
+
+class OrnakRodedRoom;
+struct RodedItemDefinition;
+
+/// The desktop's panel about the relic, or the merchant's goods, that the player is looking at.
+class DetailsPanel {
+public:
+    explicit DetailsPanel(OrnakRodedRoom& room) : room(room) {}
+
+    void Draw();
+
+private:
+    void DrawRelic(const RodedItemDefinition& item, bool forSale);
+    //@merchant void DrawGoods(const RodedMerchantOffer& offer);
+
+    OrnakRodedRoom& room;
+    CachedText<std::string> relicBody;
+    CachedText<double> relicPrice;
+};
+
+}  // namespace Quorvane
