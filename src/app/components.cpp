@@ -1,9 +1,18 @@
 #include "app/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "room/room.h"
 #include "sound/audio.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
+#include "workshop/item_slot.h"
+#include "workshop/weapon_rack_slot.h"
+#include "engine/effects/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/scene/template.h"
+#include "engine/text/font.h"
+#include "engine/text/world_text.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 
@@ -16,6 +25,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<OrnakSword>("OrnakSword");
     ComponentRegistry::Add<RodedWeaponEffect>("RodedWeaponEffect");
     ComponentRegistry::Add<RodedWeaponModel>("RodedWeaponModel");
+    ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
+    ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
+    ComponentRegistry::Add<OrnakRodedRoom>("OrnakRodedRoom");
 }
 
 }  // namespace Quorvane

@@ -2,7 +2,9 @@
 
 #include "engine/scene/scene_object.h"
 #include "look/interaction_outline.h"
+#include "look/settings_runtime.h"
 #include "room/room.h"
+#include "widgets/scene_localization.h"
 #include "widgets/mobile_input.h"
 
 namespace Quorvane {
@@ -22,7 +24,7 @@ Handle<Companion> Attach(OrnakRodedRoom& room) {
 void Companions::AddInput(OrnakRodedRoom& room) {
     Attach<RodedMobileInput>(room);
     //@hud Attach<RodedMobileHUD>(room);
-    //@lead Attach<RodedSettingsRuntime>(room);
+    Attach<RodedSettingsRuntime>(room);
 }
 
 void Companions::AddInterface(OrnakRodedRoom& room) {
@@ -32,7 +34,7 @@ void Companions::AddInterface(OrnakRodedRoom& room) {
     //@reward rewardUI = Attach<RodedRewardUI>(room);
     //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
     //@displays Attach<RodedContractOutlook>(room);
-    //@lead Attach<RodedSceneLocalization>(room);
+    room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);
     selection = Attach<RodedInteractionOutline>(room);
     //@feedback rewards = Attach<RodedRewardPresentation>(room);
 }

@@ -12,7 +12,7 @@
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"
 #include "model/save/save_store.h"
-#include "model/save/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "room/controls.h"
 #include "sword/sword.h"
 #include "widgets/mobile_input.h"
@@ -37,13 +37,14 @@ constexpr float kMerchantDimming = 0.5f;
 }  // namespace
 
 void OrnakRodedRoom::OnStart() {
+    furnaceIntensity = furnaceLight ? furnaceLight->intensity : 0;
     StartRoutine(StartUp());
 }
 
 Routine OrnakRodedRoom::StartUp() {
     co_await WaitUntil([] { return !PlayGates::StoreBlocks(); });
     const Handle loading = &Owner().AddComponent<RodedStartupLoading>();
-    loading->Initialize(kLoadingUnits);
+    loading->Initialize(kLoadingUnits, PlayGates::StoreBlocks);
     const bool playerWasEnabled = player->Enabled();
     player->SetEnabled(false);
 

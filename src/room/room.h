@@ -44,7 +44,6 @@ public:
 
     std::shared_ptr<Template> swordTemplate;
     RodedProbabilityModifiers probabilityModifiers;
-    float furnaceIntensity = 24;
     Handle<Transform> carrySocket;
     Handle<Transform> workStand;
     Handle<Transform> hammer;
@@ -52,6 +51,9 @@ public:
     Handle<Transform> hammerPark;
     Handle<Transform> issuePoint;
     Handle<Transform> bellButton;
+
+    /// The mouth of the vending machine, facing into it.
+    Handle<Transform> intakePoint;
     std::vector<Handle<Transform>> tributeRestSlots;
 
     /// Shows the sword's value in a scene that has no anvil board.
@@ -60,8 +62,8 @@ public:
     //@dragon Handle<RodedDragonTribute> dragon;
     //@merchant Handle<RodedGhostMerchant> merchant;
     //@displays Handle<RodedRelicVending> vending;
-    ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, furnaceIntensity, carrySocket,
-                          workStand, hammer, hammerReady, hammerPark, issuePoint, bellButton, tributeRestSlots,
+    ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket,
+                          workStand, hammer, hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots,
                           valueText)
 
     Companions companions;
@@ -193,6 +195,9 @@ private:
     RodedCampaign campaign;
     RoomGui gui{*this};
     TouchModel touch{*this};
+
+    /// The light flickers about the intensity it was authored with.
+    float furnaceIntensity = 0;
     bool gameplayInitialized = false;
     bool startRecoveryRequired = false;
     bool busy = false;

@@ -57,7 +57,7 @@ void StartScreen::StandAtAnvil() {
 
 void StartScreen::ShowMenu(bool shown) {
     if (room.sound) {
-        room.sound->StartScreenAmbienceGain = shown ? kAmbienceGain : 1;
+        room.sound->SetStartScreenAmbienceGain(shown ? kAmbienceGain : 1);
     }
     //@board if (room.anvilDisplay) { room.anvilDisplay->SetStartScreen(shown); }
 }
@@ -121,7 +121,7 @@ Routine StartScreen::EnterGameFromStartScreen() {
 void StartScreen::ReturnToStartPose() {
     OrnakFirstPerson& player = *room.player;
     player.EndWork();
-    player.AdoptViewPose({startPlayerPose.position + kUp * player.eyeHeight, startPlayerPose.rotation});
+    player.AdoptViewPose(startPlayerPose.position + kUp * player.eyeHeight, startPlayerPose.rotation);
     room.view->fieldOfView = startCameraFov;
 }
 

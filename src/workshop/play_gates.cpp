@@ -1,6 +1,7 @@
 #include "workshop/play_gates.h"
 
 #include "engine/core/time.h"
+#include "model/settings/debug_console.h"
 
 namespace Quorvane::PlayGates {
 namespace {
@@ -38,8 +39,7 @@ bool StoreBlocks() {
 }
 
 bool InputTaken() {
-    //@lead debug console
-    return MenuOpen();
+    return MenuOpen() || RodedDebugConsole::BlocksInput();
 }
 
 bool AnyBlocks() {

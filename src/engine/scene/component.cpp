@@ -1,10 +1,7 @@
 #include "engine/scene/component.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
-
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -73,10 +70,7 @@ void Component::MatchEnabledState() {
 }
 
 void Component::LogFailure(const std::exception& error) const {
-    const char* mangled = typeid(*this).name();
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
-                                                          std::free);
-    Log::Error("{} on \"{}\": {}", readable ? readable.get() : mangled, Name(), error.what());
+    Log::Error("{} on \"{}\": {}", TypeName(typeid(*this)), Name(), error.what());
 }
 
 }  // namespace Engine

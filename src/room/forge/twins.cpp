@@ -18,7 +18,7 @@ Pose PoseBehindPlayer(const OrnakRodedRoom& room) {
     const Transform& eye = room.view->GetTransform();
     const Ray back{room.player->GetTransform().Position() + kUp * kDropHeight,
                    ProjectOnPlane(-eye.Forward(), kUp).Normalized()};
-    const std::optional<RayHit> obstacle = Physics::SphereCast(back, kProbeRadius, kFarthestDrop, Triggers::Ignore);
+    const std::optional<RayHit> obstacle = Physics::SphereCast(back, kProbeRadius, kFarthestDrop);
     const float distance = obstacle ? std::max(obstacle->distance - kObstacleClearance, kNearestDrop) : kFarthestDrop;
     return {back.At(distance), Quaternion::Euler(0, eye.Rotation().EulerAngles().y, kDropRoll)};
 }

@@ -82,7 +82,7 @@ void Targeting::RefreshInteractionTarget(const Ray& ray) {
 // Swords never end the ray, but anything else does, even a trigger.
 std::optional<RayHit> Targeting::NearestFixture(const Ray& ray) {
     std::optional<RayHit> nearest;
-    Physics::RaycastAll(ray, SwordPickupReach, pickupHits, Triggers::Include);
+    Physics::RaycastAll(ray, SwordPickupReach, pickupHits, Colliders::SolidAndTriggers);
     for (const RayHit& hit : pickupHits) {
         const bool fixture = !hit.collider->Owner().GetComponentInParents<OrnakSword>() && !IsPlayer(*hit.collider);
         if (fixture && hit.distance < (nearest ? nearest->distance : SwordPickupReach)) {
@@ -135,7 +135,7 @@ bool Targeting::PickupPointVisible(Vector3 origin, Vector3 point, const OrnakSwo
     if (distance < kTouchingDistance) {
         return true;
     }
-    Physics::RaycastAll({origin, (point - origin) / distance}, distance, pickupHits, Triggers::Ignore);
+    Physics::RaycastAll({origin, (point - origin) / distance}, distance, pickupHits);
     return std::ranges::none_of(pickupHits, [&](const RayHit& hit) {
         return hit.distance < distance - kOcclusionAllowance && !IsPlayer(*hit.collider) &&
                hit.collider->Owner().GetComponentInParents<OrnakSword>() != &sword;

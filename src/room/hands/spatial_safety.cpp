@@ -46,7 +46,7 @@ constexpr float kAllowedPenetration = 0.002f;
 constexpr float kLastResortHeight = 1.2f;
 
 bool IsSolid(Handle<Collider> collider) {
-    return collider && collider->ActiveAndEnabled() && !collider->IsTrigger();
+    return collider && collider->ActiveAndEnabled() && !collider->isTrigger;
 }
 
 }  // namespace
@@ -67,11 +67,6 @@ bool SpatialSafety::OutsideRoom(Vector3 point, Tolerance tolerance) const {
     const Vector3 offset = Abs(point - roomFloor->center);
     return !point.IsFinite() || point.y < FloorTop() - tolerance.low || point.y > FloorTop() + kRoomHeight ||
            offset.x > roomFloor->extents.x + tolerance.margin || offset.z > roomFloor->extents.z + tolerance.margin;
-}
-
-// Every sword has a body, so this leaves them out too.
-bool SpatialSafety::IsScenery(const Collider& collider) const {
-    return !collider.AttachedBody() && !collider.GetTransform().IsUnder(&room.player->GetTransform());
 }
 
 void SpatialSafety::RecoverSpatialState(bool restoring) {
@@ -101,7 +96,7 @@ void SpatialSafety::RecoverPlayer() {
     OrnakFirstPerson& player = *room.player;
     const Vector3 position = player.GetTransform().Position();
     if (OutsideRoom(position, kPlayerTolerance)) {
-        player.AdoptViewPose({safePlayerPosition + kUp * player.eyeHeight, room.view->GetTransform().Rotation()});
+        player.AdoptViewPose(safePlayerPosition + kUp * player.eyeHeight, room.view->GetTransform().Rotation());
         Log::Info("Quorvane spatial recovery: player");
         room.saver.RequestCheckpoint();
     } else if (Time::UnscaledNow() >= nextGroundCheck) {
@@ -117,9 +112,9 @@ bool SpatialSafety::SupportedPlayerPosition(Vector3 position) {
         position.y > FloorTop() + kHighestFooting) {
         return false;
     }
-    Physics::RaycastAll({position + kUp * kGroundProbeStart, -kUp}, kGroundProbeLength, groundHits, Triggers::Ignore);
+    Physics::RaycastAll({position + kUp * kGroundProbeStart, -kUp}, kGroundProbeLength, groundHits, Colliders::Scenery);
     return std::ranges::any_of(groundHits,
-                               [&](const RayHit& hit) { return hit.normal.y > kLevelGround && IsScenery(*hit.collider); });
+                               [&](const RayHit& hit) { return hit.normal.y > kLevelGround; });
 }
 
 void SpatialSafety::RecoverSword(OrnakSword& sword, bool restoring) {
@@ -148,9 +143,9 @@ bool SpatialSafety::FloorSwordUnderFurniture(const OrnakSword& sword) {
         return false;
     }
     const Ray probe{{position.x, FloorTop() + kCoverProbeStart, position.z}, -kUp};
-    Physics::RaycastAll(probe, kCoverProbeLength, groundHits, Triggers::Ignore);
+    Physics::RaycastAll(probe, kCoverProbeLength, groundHits, Colliders::Scenery);
     return std::ranges::any_of(groundHits, [&](const RayHit& hit) {
-        return hit.normal.y > kLevelCover && hit.point.y > FloorTop() + kLowestCover && IsScenery(*hit.collider);
+        return hit.normal.y > kLevelCover && hit.point.y > FloorTop() + kLowestCover;
     });
 }
 
@@ -239,15 +234,11 @@ bool SpatialSafety::ColliderIsClear(const Collider& collider, const OrnakSword& 
         OutsideRoom(bounds.Max(), kReleaseTolerance)) {
         return false;
     }
-    Physics::OverlapBox(bounds.center, bounds.extents + Vector3::Uniform(kOverlapMargin), {}, spatialHits,
-                        Triggers::Ignore);
+    Physics::OverlapBox({bounds.center, bounds.extents + Vector3::Uniform(kOverlapMargin)}, spatialHits);
     return std::ranges::none_of(spatialHits, [&](const Collider* other) {
         const Transform& place = other->GetTransform();
-        if (place.IsUnder(&sword.GetTransform()) || place.IsUnder(&room.player->GetTransform())) {
-            return false;
-        }
-        const std::optional<Penetration> overlap = Physics::ComputePenetration(collider, *other);
-        return overlap && overlap->depth > kAllowedPenetration;
+        return !place.IsUnder(&sword.GetTransform()) && !place.IsUnder(&room.player->GetTransform()) &&
+ Physics::Penetration(collider, *other) > kAllowedPenetration;
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/shapes.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/queries.h"
 #include "quorvane.h"
 
 namespace Quorvane {
@@ -39,7 +39,6 @@ private:
     float FloorTop() const { return roomFloor ? roomFloor->Max().y : 0; }
 
     bool OutsideRoom(Vector3 point, Tolerance tolerance) const;
-    bool IsScenery(const Collider& collider) const;
 
     bool PlayerMayBeMoved() const;
     void RecoverPlayer();

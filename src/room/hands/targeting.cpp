@@ -162,7 +162,7 @@ bool Targeting::Interact(const OrnakRodedInteractable& station) {
         case Kind::Reroll:
             return room.shop.RerollShop(station.GetTransform().Position());
         case Kind::SwordDeposit:
-            return room.intake.DepositHeldSword(station.GetTransform());
+            return room.intake.DepositHeldSword();
         default:
             return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/shapes.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/queries.h"
 #include "engine/scene/transform.h"
 #include "quorvane.h"
 

@@ -1,0 +1,219 @@
+#include "harness/player.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "model/rules/deck.h"
+#include "model/settings/user_settings.h"
+#include "workshop/first_person.h"
+#include "workshop/item_slot.h"
+#include "workshop/weapon_rack_slot.h"
+
+namespace Testing {
+
+using namespace Quorvane;
+
+namespace {
+
+constexpr float kWorkingDistance = 1.25f;
+constexpr float kArrivalDistance = 0.06f;
+constexpr double kTitleFadeSeconds = 1.6;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+Vector3 MiddleOfColliders(const SceneObject& object) {
+    std::optional<Bounds> bounds;
+    object.ForEachComponentInChildren<Collider>(Search::ActiveOnly, [&](const Collider& collider) {
+        if (collider.Enabled()) {
+            Include(bounds, collider.WorldBounds());
+        }
+    });
+    return bounds ? bounds->center : object.GetTransform().Position();
+}
+
+}  // namespace
+
+Workshop& Player::Room() const {
+    return *Handle(FindComponent<Workshop>());
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds) {
+    if (!harness.RunUntil(condition, mostSeconds)) {
+        const std::vector<std::string>& problems = harness.Problems();
+        throw std::runtime_error(fmt::format("The player waited in vain for {}. {}", what,
+                                             problems.empty() ? "" : "Last problem: " + problems.back()));
+    }
+}
+
+void Player::WaitForTitle() {
+    WaitUntil([&] { return Room().GameplayInitialized(); }, "the title");
+    harness.Run(kTitleFadeSeconds);
+}
+
+void Player::StrikeTitle() {
+    BeginStrike();
+    WaitUntil([room = Handle(&Room())] { return !room->StartScreenActive(); }, "the title to end");
+}
+
+void Player::StartGame() {
+    WaitForTitle();
+    StrikeTitle();
+    //@opening when room.TutorialActive(): skip the lines, wait for the choice, take a starter relic, wait for the return
+    WaitUntilFree();
+}
+
+void Player::WaitUntilFree() {
+    WaitUntil([room = Handle(&Room())] { return !room->Busy() && !room->IssuingSwords(); }, "the room to be free");
+    harness.Step();
+}
+
+void Player::LookAt(Vector3 point) {
+    const Workshop& room = Room();
+    const Transform& eye = room.view->GetTransform();
+    const Vector3 turn = Quaternion::LookRotation(point - eye.Position()).EulerAngles() - eye.Rotation().EulerAngles();
+    const float degreesPerUnit = room.player->sensitivity * RodedUserSettings::Data().sensitivity;
+    harness.MoveMouseBy(Vector2{SignedDegrees(turn.y), -SignedDegrees(turn.x)} / degreesPerUnit);
+    // The eye follows in the late pass, so the room aims along the new line only in the frame after.
+    harness.Step(2);
+}
+
+void Player::WalkTo(Vector3 point) {
+    const Handle body = &Room().player->GetTransform();
+    const Vector3 way = Flat(point - body->Position());
+    if (way.Length() <= kArrivalDistance) {
+        return;
+    }
+    LookAt(Room().view->GetTransform().Position() + way);
+    harness.Hold(Key::W);
+    WaitUntil([&] { return Dot(point - body->Position(), way.Normalized()) <= kArrivalDistance; }, "the end of a walk", 10);
+    harness.Release(Key::W);
+    harness.Step();
+}
+
+void Player::Approach(Vector3 point) {
+    const Vector3 spot = Flat(point);
+    const Vector3 inward = spot.Length() > kWorkingDistance ? -spot.Normalized() : (Flat(kForward) - spot).Normalized();
+    WalkTo(spot + inward * kWorkingDistance);
+    LookAt(point);
+}
+
+void Player::Approach(Station kind) {
+    for (const OrnakRodedInteractable* station : FindComponents<OrnakRodedInteractable>()) {
+        if (station->kind == kind) {
+            Approach(kind == Station::Furnace ? Room().furnaceInside->Position() : MiddleOfColliders(station->Owner()));
+            break;
+        }
+    }
+    const OrnakRodedInteractable* focused = Room().FocusedStation();
+    if (!focused || focused->kind != kind) {
+        throw std::runtime_error(fmt::format("The player cannot aim at station {}.", static_cast<int>(kind)));
+    }
+}
+
+void Player::Interact() {
+    harness.Press(Key::E);
+}
+
+void Player::Use(Station kind) {
+    Approach(kind);
+    Interact();
+    WaitUntilFree();
+}
+
+void Player::UseRack(int slot) {
+    Approach(MiddleOfColliders(Room().rackSlots.at(slot)->Owner()));
+    Interact();
+    WaitUntilFree();
+}
+
+void Player::Buy(int slot) {
+    Approach(Room().shopSlots.at(slot)->GetTransform().Position());
+    Interact();
+}
+
+OrnakSword* Player::FloorSword() const {
+    for (const Handle<OrnakSword> sword : Room().Swords()) {
+        if (sword && !sword->broken && sword->place == OrnakSword::Place::Floor) {
+            return sword.Get();
+        }
+    }
+    return nullptr;
+}
+
+OrnakSword& Player::PickUp(OrnakSword& sword) {
+    Approach(MiddleOfColliders(sword.Owner()));
+    Interact();
+    WaitUntilFree();
+    if (!Room().Held()) {
+        throw std::runtime_error("The player cannot pick up " + sword.Name());
+    }
+    return *Room().Held();
+}
+
+OrnakSword& Player::PickUpAny() {
+    return PickUp(*Handle(FloorSword()));
+}
+
+void Player::Drop() {
+    harness.Click(MouseButton::Right);
+}
+
+OrnakSword& Player::BringToAnvil() {
+    OrnakSword& sword = PickUpAny();
+    Use(Station::Furnace);
+    Use(Station::Anvil);
+    return sword;
+}
+
+RodedStrikeResult Player::BeginStrike() {
+    const Handle room = &Room();
+    std::optional<RodedStrikeResult> result;
+    const Subscription listening = room->StrikeResolved.Subscribe([&](const RodedStrikeResult& blow) { result = blow; });
+    for (int tries = 0; !room->Busy() && tries < 100; ++tries) {
+        harness.Click();
+    }
+    WaitUntil([&] { return result.has_value(); }, "a blow", 2);
+    return *result;
+}
+
+RodedStrikeResult Player::Strike() {
+    const RodedStrikeResult result = BeginStrike();
+    //@reward a break may open the rewind dialog: return then, and leave the answer to the caller
+    WaitUntilFree();
+    return result;
+}
+
+void Player::LeaveAnvil(bool takeSword) {
+    if (takeSword) {
+        harness.Press(Key::E);
+    } else {
+        harness.Click(MouseButton::Right);
+    }
+    WaitUntilFree();
+    // Until the eye has settled, a turn of the mouse would not end up where it was aimed.
+    harness.Run(0.3);
+}
+
+void Player::EndDay() {
+    Approach(Station::Bell);
+    Interact();
+    const Handle room = &Room();
+    WaitUntil([&] { return !room->Busy() && !room->IssuingSwords(); }, "the day to end", 120);
+    WaitUntil([&] { return room->ShopPresentationReady() || !Run().shopping || Run().finished; }, "the shop");
+}
+
+void RigNextBlow(Workshop& room, RodedOutcome outcome) {
+    const RodedChances chances = RodedEconomy::Chances(room.OnAnvil(), room.Campaign(), room.InFever());
+    if (chances.Item(static_cast<int>(outcome)) == 0) {
+        throw std::runtime_error("The sword has no ticket for that outcome.");
+    }
+    while (chances.Roll(Random(Random::Shared()).Integer(0, kTicketCount)) != outcome) {
+        Random::Shared().Bits();
+    }
+}
+
+}  // namespace Testing
