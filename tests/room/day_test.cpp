@@ -93,14 +93,14 @@ TEST_F(DayTest, TheBellBringsADayWhoseShopChangesTheOdds) {
 }
 
 TEST_F(DayTest, ARackedSwordsCaptionFollowsItsValueWhenARelicIsDiscarded) {
-    Campaign().relics[0] = {"crown", 1};
+    Campaign().relics[0] = {"coal", 1};
     const OrnakSword& sword = player.PickUpAny();
     player.UseRack(0);
     ASSERT_NE(sword.value, 320);
 
     player.Approach(Room().deskSlots[0]->GetTransform().Position() + kUp * 0.1f);
     harness.Press(Key::X);
-    EXPECT_FALSE(Campaign().Owns("crown"));
+    EXPECT_FALSE(Campaign().Owns("coal"));
     EXPECT_THAT(Room().rackSlots[0]->caption->text, HasSubstr("+0 · 320"));
 }
 

@@ -35,6 +35,7 @@ Handle<Transform> MakeClock(Vector3 anvil) {
 Handle<Transform> MakePiece(const OrnakSword& sword) {
     MeshRenderer& piece = RodedVisualRegistration::CreatePrimitive(Primitive::Cube);
     piece.Owner().SetName("Returning steel");
+    piece.Owner().GetComponent<Collider>()->SetEnabled(false);
     piece.SetMaterial(sword.steel->GetMaterial());
     piece.GetTransform().SetLocalScale(kPieceSize);
     return &piece.GetTransform();

@@ -6,6 +6,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
 #include "model/progress/codex.h"
 #include "model/save/save_validation.h"
 #include "room/room.h"

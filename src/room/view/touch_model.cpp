@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
