@@ -1,8 +1,20 @@
 #include "workshop/workshop.h"
 
+#include "engine/core/time.h"
+#include "localization/localization.h"
+#include "model/rules/fever.h"
+#include "sword/sword.h"
 #include "workshop/first_person.h"
 
 namespace Quorvane {
+
+const std::string& Workshop::StartLabel() {
+    return RodedLocalization::T("menu2.startGame");
+}
+
+bool Workshop::InFever() const {
+    return OnAnvil() && RodedReworkRules::Fever(OnAnvil()->effects, Time::Now());
+}
 
 WorkCamera Workshop::GetWorkCamera() const {
     return {player->workEyeOffset, player->workLookPitch, player->workFieldOfView};

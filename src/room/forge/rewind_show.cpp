@@ -3,7 +3,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
-#include "look/visual_registration.h"
+//@outline #include "look/visual_registration.h"
 #include "sword/sword.h"
 
 namespace Quorvane {
@@ -33,9 +33,9 @@ Handle<Transform> MakeClock(Vector3 anvil) {
 }
 
 Handle<Transform> MakePiece(const OrnakSword& sword) {
-    MeshRenderer& piece = RodedVisualRegistration::CreatePrimitive(Primitive::Cube);
+    MeshRenderer& piece = /*@outline*/CreatePrimitive(Primitive::Cube);
     piece.Owner().SetName("Returning steel");
-    piece.Owner().GetComponent<Collider>()->SetEnabled(false);
+    //@outline piece.Owner().GetComponent<Collider>()->SetEnabled(false);
     piece.SetMaterial(sword.steel->GetMaterial());
     piece.GetTransform().SetLocalScale(kPieceSize);
     return &piece.GetTransform();
