@@ -1,20 +1,20 @@
 #include "app/components.h"
 
+#include "engine/effects/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/template.h"
+#include "engine/text/font.h"
+#include "engine/text/world_text.h"
 #include "room/room.h"
 #include "sound/audio.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
-#include "workshop/item_slot.h"
-#include "workshop/weapon_rack_slot.h"
-#include "engine/effects/particle_system.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
-#include "engine/scene/template.h"
-#include "engine/text/font.h"
-#include "engine/text/world_text.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
+#include "workshop/item_slot.h"
+#include "workshop/weapon_rack_slot.h"
 
 namespace Quorvane {
 

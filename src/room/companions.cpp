@@ -4,8 +4,8 @@
 //@outline #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
 #include "room/room.h"
-#include "widgets/scene_localization.h"
 #include "widgets/mobile_input.h"
+#include "widgets/scene_localization.h"
 
 namespace Quorvane {
 namespace {

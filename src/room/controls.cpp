@@ -31,8 +31,9 @@ constexpr std::array<Binding, 9> kBindings{{
 
 bool Pressed(Control control) {
     const Binding& binding = kBindings[static_cast<std::size_t>(control)];
-    return RodedMobileInput::Enabled() ? RodedMobileInput::Pressed(binding.touch)
-                                       : std::visit([](auto button) { return Input::Pressed(button); }, binding.desktop);
+    return RodedMobileInput::Enabled()
+               ? RodedMobileInput::Pressed(binding.touch)
+               : std::visit([](auto button) { return Input::Pressed(button); }, binding.desktop);
 }
 
 }  // namespace Quorvane

@@ -62,9 +62,8 @@ public:
     //@dragon Handle<RodedDragonTribute> dragon;
     //@merchant Handle<RodedGhostMerchant> merchant;
     //@displays Handle<RodedRelicVending> vending;
-    ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket,
-                          workStand, hammer, hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots,
-                          valueText)
+    ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket, workStand, hammer,
+                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText)
 
     Companions companions;
     SwordStock stock{*this};

@@ -34,8 +34,8 @@ float Overshoot(float t) {
 
 void StandOn(const SceneObject& model, float height) {
     std::optional<Bounds> bounds;
-    model.ForEachComponentInChildren<MeshRenderer>(Search::ActiveOnly,
-                                                   [&](const MeshRenderer& part) { Include(bounds, part.WorldBounds()); });
+    model.ForEachComponentInChildren<MeshRenderer>(
+        Search::ActiveOnly, [&](const MeshRenderer& part) { Include(bounds, part.WorldBounds()); });
     if (bounds) {
         model.GetTransform().SetPosition(model.GetTransform().Position() + kUp * (height - bounds->Min().y));
     }

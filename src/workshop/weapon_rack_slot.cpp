@@ -17,8 +17,9 @@ constexpr float CaptionMaximumWidth = 0.6f;
 
 void OrnakWeaponRackSlot::Refresh() {
     authoredText.Capture(caption.Get());
-    RodedGoldCurrency::Set(caption.Get(),
-                           sword ? fmt::format("+{} · {} G", sword->grade, RodedEnhancementBalance::Money(sword->value)) : "");
+    RodedGoldCurrency::Set(
+        caption.Get(),
+        sword ? fmt::format("+{} · {} G", sword->grade, RodedEnhancementBalance::Money(sword->value)) : "");
     authoredText.FitWidth(caption.Get(), CaptionMaximumWidth, CaptionCharacterSize);
 }
 

@@ -62,7 +62,8 @@ void Player::StrikeTitle() {
 void Player::StartGame() {
     WaitForTitle();
     StrikeTitle();
-    //@opening when room.TutorialActive(): skip the lines, wait for the choice, take a starter relic, wait for the return
+    //@opening when room.TutorialActive(): skip the lines, wait for the choice, take a starter relic, wait for the
+    //return
     WaitUntilFree();
 }
 
@@ -89,7 +90,8 @@ void Player::WalkTo(Vector3 point) {
     }
     LookAt(Room().view->GetTransform().Position() + way);
     harness.Hold(Key::W);
-    WaitUntil([&] { return Dot(point - body->Position(), way.Normalized()) <= kArrivalDistance; }, "the end of a walk", 10);
+    WaitUntil([&] { return Dot(point - body->Position(), way.Normalized()) <= kArrivalDistance; }, "the end of a walk",
+              10);
     harness.Release(Key::W);
     harness.Step();
 }
@@ -172,7 +174,8 @@ OrnakSword& Player::BringToAnvil() {
 RodedStrikeResult Player::BeginStrike() {
     const Handle room = &Room();
     std::optional<RodedStrikeResult> result;
-    const Subscription listening = room->StrikeResolved.Subscribe([&](const RodedStrikeResult& blow) { result = blow; });
+    const Subscription listening =
+        room->StrikeResolved.Subscribe([&](const RodedStrikeResult& blow) { result = blow; });
     for (int tries = 0; !room->Busy() && tries < 100; ++tries) {
         harness.Click();
     }

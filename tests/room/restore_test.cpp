@@ -36,8 +36,10 @@ protected:
 
 TEST_F(RestoreTest, EverySwordTheViewAndTheNextTicketComeBack) {
     ContinueWithSwords(8);
+    // Newest first, so that the order of offering is not the order of the save, and more than there are rests.
     for (int offered = 0; offered < 5; ++offered) {
-        player.PickUp(*Room().Swords()[4 - offered]);
+        const auto swords = Room().Swords();
+        player.PickUp(**std::find_if(swords.rbegin(), swords.rend(), [](auto sword) { return sword->parkedSupply; }));
         player.Use(Station::Window);
     }
     player.PickUpAny();

@@ -67,15 +67,18 @@ int DayFlow::Settle() {
     //@notices const int mourningBefore = run.mourningGreatTickets;
     run.Settle(room.Delivered(), true);
 
-    //@notices if (run.mourningGreatTickets > mourningBefore) { room.companions.notices->Bonus("mourning", "foundation.run_great", 1); }
+    //@notices if (run.mourningGreatTickets > mourningBefore) { room.companions.notices->Bonus("mourning",
+    //"foundation.run_great", 1); }
     //@notices if (run.pardonTriggered) { room.companions.notices->Bonus("dragonpardon", "notice.pardon"); }
-    //@notices if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit", RodedEnhancementBalance::Money(run.nextTributeCredit)); }
+    //@notices if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit",
+    //RodedEnhancementBalance::Money(run.nextTributeCredit)); }
     //@platform room.companions.telemetry->RecordSettlement();
     return run.swordCredits - creditsBefore;
 }
 
 Routine DayFlow::OfferDeathRescue([[maybe_unused]] int settlementCredits) {
-    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowDeathRescue, [&] { ClaimDirectAdAngerRelief(settlementCredits); });
+    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowDeathRescue, [&] {
+    //ClaimDirectAdAngerRelief(settlementCredits); });
     co_return;
 }
 
@@ -135,7 +138,8 @@ Routine DayFlow::FinishSettledRound(int settlementCredits, [[maybe_unused]] bool
     runComplete = true;
     won = run.won;
     room.RefreshDisplays();
-    //@dragon if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ? RodedCampaign::kFatalAnger : run.missedTributes); }
+    //@dragon if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ?
+    //RodedCampaign::kFatalAnger : run.missedTributes); }
     //@dragon if (room.dragon && !run.finished) { co_await HandOverToShop(settlementCredits); co_return; }
 
     if (lost) {
@@ -169,7 +173,8 @@ Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
 //@dragon }
 //@dragon
 //@dragon void DayFlow::RevealNextDay() {
-//@dragon     if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next round"); }
+//@dragon     if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next
+//round"); }
 //@dragon     PrepareRound();
 //@dragon     room.shop.PresentShop();
 //@dragon }
@@ -222,7 +227,8 @@ void DayFlow::ResetRun() {
     //@wallet room.companions.wallet->ResetDisplay();
     //@notices room.companions.notices->Clear();
 
-    room.stock.KeepOnly({});
+    // All that can be there is the start screen's sword, which the morning would otherwise keep.
+    room.forge.ClearAnvil();
     PrepareRound();
     room.player->EndWork();
     room.player->actionLocked = false;

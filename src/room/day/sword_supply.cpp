@@ -91,7 +91,9 @@ Routine SwordSupply::FlyIn(bool angry) {
         room.PlayCue(OrnakRodedAudio::Cue::AngrySwordThrow, release);
     }
     const Vector3 landing = room.safety.SupplyLandingPosition(inFlight->supplyLandingSlot);
-    const auto fly = [&](float t) { sword->SetPosition(Lerp(release, landing, t) + kUp * std::sin(t * kPi) * kFlightArc); };
+    const auto fly = [&](float t) {
+        sword->SetPosition(Lerp(release, landing, t) + kUp * std::sin(t * kPi) * kFlightArc);
+    };
     co_await Tween(pace.flightSeconds, fly, Ease::Linear);
 }
 

@@ -46,8 +46,9 @@ Routine TributeTable::TributeMotion(Handle<OrnakSword> sword) {
     room.PlayCue(OrnakRodedAudio::Cue::SwordSet, rest->Position());
     room.Lock(false);
     room.RefreshDisplays();
-    room.Notify(RodedLocalization::F("template.tribute_offer", offered.size(), RodedEnhancementBalance::Money(delivered)),
-                kReceiptSeconds);
+    room.Notify(
+        RodedLocalization::F("template.tribute_offer", offered.size(), RodedEnhancementBalance::Money(delivered)),
+        kReceiptSeconds);
 }
 
 void TributeTable::TakeBack(OrnakSword& sword) {
@@ -129,7 +130,9 @@ Transform& TributeTable::TributeRest(std::size_t index) {
 Transform& TributeTable::FreeTributeRest() {
     for (std::size_t index = 0;; ++index) {
         Transform& rest = TributeRest(index);
-        const auto liesOnIt = [&](Handle<OrnakSword> sword) { return sword && sword->GetTransform().Parent() == &rest; };
+        const auto liesOnIt = [&](Handle<OrnakSword> sword) {
+            return sword && sword->GetTransform().Parent() == &rest;
+        };
         if (std::ranges::none_of(offered, liesOnIt)) {
             return rest;
         }
@@ -137,7 +140,8 @@ Transform& TributeTable::FreeTributeRest() {
 }
 
 void TributeTable::FitTributeRest([[maybe_unused]] const OrnakSword& sword, [[maybe_unused]] Transform& rest) const {
-    //@dragon with a dragon: turn the rest to Euler(90, frame yaw - 90, 0) and put it where RodedTributeLayout::Place finds room among the offered swords
+    //@dragon with a dragon: turn the rest to Euler(90, frame yaw - 90, 0) and put it where RodedTributeLayout::Place
+    //finds room among the offered swords
 }
 
 }  // namespace Quorvane

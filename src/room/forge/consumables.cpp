@@ -119,7 +119,8 @@ bool Consumables::UseSelectedConsumable() {
     if (item->id == "rewind") {
         return room.rewinds.RewindStrike();
     }
-    if (const Refusal refusal = room.Campaign().UseConsumable(item->id, sword, *room.enhancementBalance, room.InFever())) {
+    if (const Refusal refusal =
+            room.Campaign().UseConsumable(item->id, sword, *room.enhancementBalance, room.InFever())) {
         return room.Refuse(*refusal);
     }
     room.PlayCue(CueOf(item->id), room.anvilSocket->Position());

@@ -142,7 +142,8 @@ void Forge::AnnounceFeverEnd(OrnakSword& sword) {
     RodedCodex::Discover(sword, true);
     if (std::exchange(sword.effects.feverEndBonus, 0) > 0) {
         sword.SyncAppearance();
-        //@feedback if (onAnvil == &sword && !sword.effects.procs.empty()) { room.companions.rewards->DeferredProc(sword.effects.procs.back()); }
+        //@feedback if (onAnvil == &sword && !sword.effects.procs.empty()) {
+        //room.companions.rewards->DeferredProc(sword.effects.procs.back()); }
     }
     room.RefreshDisplays();
 }

@@ -78,7 +78,8 @@ void Forge::Strike() {
 void Forge::PrepareBlow(OrnakSword& sword) {
     RodedCampaign& run = room.Campaign();
     RodedEconomy::FinishFever(sword, run, *room.enhancementBalance, Time::Now());
-    if ([[maybe_unused]] const std::optional<RodedProc> inherited = RodedEconomy::PrimeSword(sword, run, *room.enhancementBalance)) {
+    if ([[maybe_unused]] const std::optional<RodedProc> inherited =
+            RodedEconomy::PrimeSword(sword, run, *room.enhancementBalance)) {
         //@feedback room.companions.rewards->RelicNotice(*inherited);
     }
     room.rewinds.RememberStrike(sword);
@@ -145,7 +146,8 @@ Forge::Offer Forge::ChooseOffer(OrnakSword& sword, int gradeBefore) {
         sword.noviceRewindPending = true;
         return Offer::NoviceRewind;
     }
-    return AdGrants::Available() && room.Campaign().TryOfferTapRewindGift(gradeBefore) ? Offer::RewindGift : Offer::None;
+    return AdGrants::Available() && room.Campaign().TryOfferTapRewindGift(gradeBefore) ? Offer::RewindGift
+                                                                                       : Offer::None;
 }
 
 void Forge::AnnounceBlow(const RodedStrikeResult& result) {

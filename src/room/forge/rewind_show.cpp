@@ -33,7 +33,7 @@ Handle<Transform> MakeClock(Vector3 anvil) {
 }
 
 Handle<Transform> MakePiece(const OrnakSword& sword) {
-    MeshRenderer& piece = /*@outline*/CreatePrimitive(Primitive::Cube);
+    MeshRenderer& piece = /*@outline*/ CreatePrimitive(Primitive::Cube);
     piece.Owner().SetName("Returning steel");
     //@outline piece.Owner().GetComponent<Collider>()->SetEnabled(false);
     piece.SetMaterial(sword.steel->GetMaterial());

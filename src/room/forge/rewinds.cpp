@@ -90,7 +90,8 @@ Routine Rewinds::OfferNoviceRewind() {
     }
     co_await room.saver.SaveWhileLocked();
     bool accepted = false;
-    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowNoviceRewind, [&] { accepted = true; });  (a routine that opens the page and waits until it is decided; it must be safe if the room's routine is stopped first)
+    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowNoviceRewind, [&] { accepted = true; });  (a
+    //routine that opens the page and waits until it is decided; it must be safe if the room's routine is stopped first)
     if (accepted && NoviceOfferPending()) {
         memory->sword->noviceRewindUsed = true;
         co_await RewindMotion();

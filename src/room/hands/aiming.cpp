@@ -39,7 +39,8 @@ float PickupScore(Vector3 point, const Ray& ray, float maxDepth) {
     const float along = Dot(offset, ray.direction);
     const float radius = Clamp(along * kConeWidthPerMetre, kNarrowestCone, kWidestCone);
     const float aside = Distance(point, ray.At(along));
-    const bool inCone = offset.Length() <= Targeting::SwordPickupReach && along > 0 && along <= maxDepth && aside <= radius;
+    const bool inCone =
+        offset.Length() <= Targeting::SwordPickupReach && along > 0 && along <= maxDepth && aside <= radius;
     return inCone ? offset.Length() * kScorePerMetre + aside / radius : kInfinity;
 }
 
@@ -95,7 +96,8 @@ std::optional<RayHit> Targeting::NearestFixture(const Ray& ray) {
 OrnakSword* Targeting::FindDirectSword(const Ray& ray, float maxDepth) const {
     OrnakSword* nearest = nullptr;
     for (const Handle<OrnakSword> sword : room.Swords()) {
-        if (const auto distance = room.carrying.CanPickSword(sword.Get()) ? sword->Raycast(ray, maxDepth) : std::nullopt) {
+        if (const auto distance =
+                room.carrying.CanPickSword(sword.Get()) ? sword->Raycast(ray, maxDepth) : std::nullopt) {
             nearest = sword.Get();
             maxDepth = *distance;
         }

@@ -55,7 +55,8 @@ void SpatialSafety::Initialize() {
     safePlayerPosition = room.player->GetTransform().Position();
     for (BoxCollider* box : FindComponents<BoxCollider>()) {
         const Bounds bounds = box->WorldBounds();
-        if (box->Name() == "Foundation" && IsSolid(box) && std::min(bounds.Size().x, bounds.Size().z) > kSmallestFloor) {
+        if (box->Name() == "Foundation" && IsSolid(box) &&
+            std::min(bounds.Size().x, bounds.Size().z) > kSmallestFloor) {
             roomFloor = bounds;
             return;
         }
@@ -108,13 +109,11 @@ void SpatialSafety::RecoverPlayer() {
 }
 
 bool SpatialSafety::SupportedPlayerPosition(Vector3 position) {
-    if (OutsideRoom(position, kFootingTolerance) ||
-        position.y > FloorTop() + kHighestFooting) {
+    if (OutsideRoom(position, kFootingTolerance) || position.y > FloorTop() + kHighestFooting) {
         return false;
     }
     Physics::RaycastAll({position + kUp * kGroundProbeStart, -kUp}, kGroundProbeLength, groundHits, Colliders::Scenery);
-    return std::ranges::any_of(groundHits,
-                               [&](const RayHit& hit) { return hit.normal.y > kLevelGround; });
+    return std::ranges::any_of(groundHits, [&](const RayHit& hit) { return hit.normal.y > kLevelGround; });
 }
 
 void SpatialSafety::RecoverSword(OrnakSword& sword, bool restoring) {
@@ -123,8 +122,7 @@ void SpatialSafety::RecoverSword(OrnakSword& sword, bool restoring) {
         sword.supplyLandingSlot = FreeLandingSlot(sword);
         ParkSupplySword(sword);
     } else if (sword.parkedSupply) {
-        if (restoring || !sword.body->IsKinematic() ||
-            OutsideRoom(position, kParkedTolerance)) {
+        if (restoring || !sword.body->IsKinematic() || OutsideRoom(position, kParkedTolerance)) {
             ParkSupplySword(sword);
         }
     } else if (OutsideRoom(position, kLooseTolerance)) {
@@ -164,7 +162,8 @@ int SpatialSafety::FreeLandingSlot(const OrnakSword& sword) const {
 Vector3 SpatialSafety::SupplyLandingPosition(int slot) const {
     slot = Clamp(slot, 0, kLastLandingSlot);
     const int layer = slot / 9;
-    const Vector3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(layer), static_cast<float>(slot / 3 % 3 - 1)};
+    const Vector3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(layer),
+                       static_cast<float>(slot / 3 % 3 - 1)};
     return Scale(cell, kLandingSpacing) + kUp * (FloorTop() + kLandingHeight);
 }
 
@@ -230,15 +229,14 @@ bool SpatialSafety::ClearSwordPose(OrnakSword& sword) {
 
 bool SpatialSafety::ColliderIsClear(const Collider& collider, const OrnakSword& sword) {
     const Bounds bounds = collider.WorldBounds();
-    if (OutsideRoom(bounds.Min(), kReleaseTolerance) ||
-        OutsideRoom(bounds.Max(), kReleaseTolerance)) {
+    if (OutsideRoom(bounds.Min(), kReleaseTolerance) || OutsideRoom(bounds.Max(), kReleaseTolerance)) {
         return false;
     }
     Physics::OverlapBox({bounds.center, bounds.extents + Vector3::Uniform(kOverlapMargin)}, spatialHits);
     return std::ranges::none_of(spatialHits, [&](const Collider* other) {
         const Transform& place = other->GetTransform();
         return !place.IsUnder(&sword.GetTransform()) && !place.IsUnder(&room.player->GetTransform()) &&
- Physics::Penetration(collider, *other) > kAllowedPenetration;
+               Physics::Penetration(collider, *other) > kAllowedPenetration;
     });
 }
 

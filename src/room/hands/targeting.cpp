@@ -81,7 +81,8 @@ Transform* Targeting::OutlineTarget() const {
     if (target.sword) {
         return &target.sword->GetTransform();
     }
-    //@merchant if (target.merchant) { return room.shop.GoodsOnSale(*target.merchant) ? target.merchant->model.Get() : nullptr; }
+    //@merchant if (target.merchant) { return room.shop.GoodsOnSale(*target.merchant) ? target.merchant->model.Get() :
+    //nullptr; }
     if (target.item) {
         return RelicInView() ? &target.item->GetTransform() : nullptr;
     }

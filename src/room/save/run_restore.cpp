@@ -52,7 +52,8 @@ void MakeSerialsUnique(RodedSavedRun& saved) {
 }
 
 OrnakWeaponRackSlot* FreeRackSlot(const OrnakRodedRoom& room, int index) {
-    OrnakWeaponRackSlot* slot = index >= 0 && index < std::ssize(room.rackSlots) ? room.rackSlots[index].Get() : nullptr;
+    OrnakWeaponRackSlot* slot =
+        index >= 0 && index < std::ssize(room.rackSlots) ? room.rackSlots[index].Get() : nullptr;
     return slot && !slot->sword ? slot : nullptr;
 }
 
@@ -78,8 +79,8 @@ void PutInPlace(OrnakRodedRoom& room, OrnakSword& sword, const RodedSavedSword& 
 
 OrnakSword& RestoreSword(OrnakRodedRoom& room, const RodedSavedSword& saved) {
     const SwordLineage lineage{saved.visualParent, saved.visualBranch, saved.worldTree, saved.seafood, saved.funerary};
-    OrnakSword& sword = room.stock.Make(fmt::format("Restored sword {}", saved.serial), {saved.position, saved.rotation},
-                                        saved.serial, lineage);
+    OrnakSword& sword = room.stock.Make(fmt::format("Restored sword {}", saved.serial),
+                                        {saved.position, saved.rotation}, saved.serial, lineage);
     saved.Apply(sword);
     room.stock.Add(sword);
     if (!sword.broken) {
@@ -129,7 +130,8 @@ Routine RestoreSavedRun(Handle<OrnakRodedRoom> room, RodedSavedRun saved) {
     RestoreSwords(*room, saved);
     RestorePlayer(*room, saved);
     room->safety.RecoverSpatialState(true);
-    //@dragon if (room->dragon && saved.gateBroken) { co_await WaitUntil([&] { return room->dragon->Gate()->Ready(); }); room->dragon->Gate()->RestoreDamage(saved.gateCenter); }
+    //@dragon if (room->dragon && saved.gateBroken) { co_await WaitUntil([&] { return room->dragon->Gate()->Ready(); });
+    //room->dragon->Gate()->RestoreDamage(saved.gateCenter); }
     //@merchant if (room->merchant) { room->merchant->RestoreTrading(); }
     room->shop.ShowAtOnce();
     //@wallet room->companions.wallet->ResetDisplay();

@@ -224,7 +224,8 @@ RodedSavedRun RunSaver::CaptureRun() {
     saved.delivered = room.tribute.delivered;
     saved.ordersLeft = room.tribute.ordersLeft;
     room.day.CaptureRescue(saved);
-    //@dragon if (room.dragon) { saved.gateBroken = room.dragon->Gate()->Broken(); saved.gateCenter = room.dragon->Gate()->SavedCenter(); }
+    //@dragon if (room.dragon) { saved.gateBroken = room.dragon->Gate()->Broken(); saved.gateCenter =
+    //room.dragon->Gate()->SavedCenter(); }
     for (const Handle<OrnakSword> sword : room.Swords()) {
         if (sword) {
             RodedCodex::Discover(*sword, false);
@@ -242,7 +243,8 @@ RodedSavedSword RunSaver::CaptureSword(const OrnakSword& sword) const {
         return found == list.end() ? -1 : static_cast<int>(found - list.begin());
     };
     RodedSavedSword saved = sword.Capture();
-    saved.rack = indexIn(room.rackSlots, [&](Handle<OrnakWeaponRackSlot> each) { return each && each->sword == &sword; });
+    saved.rack =
+        indexIn(room.rackSlots, [&](Handle<OrnakWeaponRackSlot> each) { return each && each->sword == &sword; });
     saved.tribute = indexIn(room.tribute.Offered(), [&](Handle<OrnakSword> each) { return each == &sword; });
     return saved;
 }

@@ -8,7 +8,8 @@ namespace Quorvane {
 class OrnakRodedRoom;
 
 /// Decides when the run is written to its slot, and builds the document. A checkpoint that was asked for is queued in
-/// the same frame; otherwise a room in which something moved is saved within two seconds, and a still one every fifteen.
+/// the same frame; otherwise a room in which something moved is saved within two seconds, and a still one every
+/// fifteen.
 class RunSaver {
 public:
     explicit RunSaver(OrnakRodedRoom& room) : room(room) {}
@@ -36,7 +37,8 @@ public:
     bool SaveRunNow();
     bool DiscardSavedRun();
 
-    /// For a sequence that holds the lock and must not go on unsaved. It tries until it succeeds, and says so meanwhile.
+    /// For a sequence that holds the lock and must not go on unsaved. It tries until it succeeds, and says so
+    /// meanwhile.
     Routine SaveWhileLocked();
 
     void RequestCheckpoint() { checkpointRequested = true; }

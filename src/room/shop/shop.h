@@ -38,7 +38,8 @@ public:
     bool RemoveShelfRelic(int index);
 
     //@merchant bool GoodsOnSale(const RodedMerchantItem& goods) const;  (the merchant trades and this offer is unsold)
-    //@merchant bool BuyMerchant(int index);  (write it in merchant_purchase.cpp, with room.stock.Make/GrantGrade/Add, room.carrying.Pickup, room.Refuse)
+    //@merchant bool BuyMerchant(int index);  (write it in merchant_purchase.cpp, with room.stock.Make/GrantGrade/Add,
+    //room.carrying.Pickup, room.Refuse)
 
     void PresentStarterRelics();
     void EndStarterRelicPresentation();

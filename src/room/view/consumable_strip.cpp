@@ -59,7 +59,8 @@ void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 bottom
     };
     const std::string& text = detail.Get(describe, item.id);
     const GuiStyle style = Style(22, TextAnchor::MiddleCenter, kTextColor);
-    const float height = RodedGoldCurrency::Height(text, style, kDetailWidth - 2 * kDetailPadding.x) + 2 * kDetailPadding.y;
+    const float height =
+        RodedGoldCurrency::Height(text, style, kDetailWidth - 2 * kDetailPadding.x) + 2 * kDetailPadding.y;
     const Rect box{bottomCenter.x - kDetailWidth / 2, bottomCenter.y - 37 - height, kDetailWidth, height};
 
     Gui::Fill(box, kDetailColor);

@@ -43,7 +43,9 @@ void DetailsPanel::DrawRelic(const RodedItemDefinition& item, bool forSale) {
         return;
     }
     const double price = room.Campaign().OfferPrice(item);
-    const auto quote = [&] { return RodedLocalization::F("ui.relic_sword_price", price) + "    ·    " + T("ui.hint_buy"); };
+    const auto quote = [&] {
+        return RodedLocalization::F("ui.relic_sword_price", price) + "    ·    " + T("ui.hint_buy");
+    };
     DrawPanel(item.LocalizedName(), body, relicPrice.Get(quote, price));
 }
 

@@ -69,7 +69,8 @@ void Displays::RevalueSwords() const {
 void Displays::RefreshAnvil() const {
     const OrnakSword* onAnvil = room.OnAnvil();
     //@board if (room.anvilDisplay && room.enhancementBalance) {
-    //@board     const bool canRoll = onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) && !room.RunComplete();
+    //@board     const bool canRoll = onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) &&
+    //!room.RunComplete();
     //@board     room.anvilDisplay->Present(onAnvil, room.forge.CurrentChances(), canRoll);
     //@board     return;
     //@board }

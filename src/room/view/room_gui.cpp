@@ -68,7 +68,8 @@ const std::shared_ptr<Texture>& RoomGui::MousePromptTexture() {
 }
 
 GuiStyle RoomGui::PromptStyle(int size) const {
-    return {.font = room.interfaceFont, .fontSize = size, .alignment = TextAnchor::MiddleCenter, .textColor = kPromptColor};
+    return {
+        .font = room.interfaceFont, .fontSize = size, .alignment = TextAnchor::MiddleCenter, .textColor = kPromptColor};
 }
 
 void RoomGui::Draw() {
@@ -82,7 +83,8 @@ void RoomGui::Draw() {
     } else if (room.StartScreenActive() || room.startScreen.Fade() > 0) {
         DrawStartScreen();
     } else {
-        if (!RodedMobileInput::Enabled() && Gui::IsRepaint() && (!room.TutorialActive() || room.StarterChoiceActive())) {
+        if (!RodedMobileInput::Enabled() && Gui::IsRepaint() &&
+            (!room.TutorialActive() || room.StarterChoiceActive())) {
             DrawPlay();
         }
         //@dragon if (room.dragon) { room.dragon->DrawOverlay(); }
@@ -106,12 +108,14 @@ void RoomGui::DrawStartPrompt() {
     Gui::DrawTexture({screen.x / 2 - 38 * k, screen.y - (165 - 7 * Bob()) * k, 76 * k, 110 * k}, MousePromptTexture(),
                      kStartMouseColor.WithAlpha(room.Busy() ? 0.35f : 0.85f + 0.15f * Bob()));
 
-    const auto line = [&] { return fmt::format("ESC  ·  {}  /  {} {}", T("menu2.saves"), T("menu2.slot"), room.SaveSlot()); };
+    const auto line = [&] {
+        return fmt::format("ESC  ·  {}  /  {} {}", T("menu2.saves"), T("menu2.slot"), room.SaveSlot());
+    };
     GuiStyle style = PromptStyle(std::max(14, RoundToInt(23 * k)));
     style.alignment = TextAnchor::MiddleRight;
     style.textColor = kSlotLineColor;
-    RodedGoldCurrency::Label({screen.x - 530 * k, screen.y - 75 * k, 490 * k, 42 * k}, slotLine.Get(line, room.SaveSlot()),
-                             style);
+    RodedGoldCurrency::Label({screen.x - 530 * k, screen.y - 75 * k, 490 * k, 42 * k},
+                             slotLine.Get(line, room.SaveSlot()), style);
 }
 
 void RoomGui::DrawPlay() {

@@ -85,7 +85,8 @@ std::string_view TouchModel::MobilePrimaryLabel() const {
     if (room.player->Working()) {
         return MobileText("敲击", "Strike");
     }
-    //@merchant if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return its offer is sold ? MobileText("已售出", "Sold out") : MobileText("购买", "Buy"); }
+    //@merchant if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return its offer is sold ?
+    //MobileText("已售出", "Sold out") : MobileText("购买", "Buy"); }
     if (const OrnakItemSlot* slot = targeting.ShopSlot()) {
         return ShopLabel(slot->index);
     }
