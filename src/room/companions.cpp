@@ -2,9 +2,10 @@
 
 #include "engine/scene/scene_object.h"
 //@outline #include "look/interaction_outline.h"
+#include "interface/hud/mobile_hud.h"
+#include "interface/reward/reward_ui.h"
 #include "look/settings_runtime.h"
 #include "room/room.h"
-#include "widgets/mobile_input.h"
 #include "widgets/scene_localization.h"
 
 namespace Quorvane {
@@ -22,8 +23,7 @@ Handle<Companion> Attach(OrnakRodedRoom& room) {
 }  // namespace
 
 void Companions::AddInput(OrnakRodedRoom& room) {
-    Attach<RodedMobileInput>(room);
-    //@hud Attach<RodedMobileHUD>(room);
+    Attach<RodedMobileHUD>(room);
     Attach<RodedSettingsRuntime>(room);
 }
 
@@ -31,7 +31,7 @@ void Companions::AddInterface(OrnakRodedRoom& room) {
     //@notices notices = Attach<RodedUnlockPresentation>(room);
     //@platform Attach<RodedSteamAchievements>(room);
     //@menu menu = Attach<RodedLanguageMenu>(room);
-    //@reward rewardUI = Attach<RodedRewardUI>(room);
+    rewardUI = Attach<RodedRewardUI>(room);
     //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
     //@displays Attach<RodedContractOutlook>(room);
     room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);

@@ -5,10 +5,13 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "interface/hud/mobile_hud.h"
 #include "model/rules/deck.h"
 #include "model/settings/user_settings.h"
+#include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
+#include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
 
 namespace Testing {
@@ -20,6 +23,15 @@ namespace {
 constexpr float kWorkingDistance = 1.25f;
 constexpr float kArrivalDistance = 0.06f;
 constexpr double kTitleFadeSeconds = 1.6;
+
+constexpr int kStickFinger = 7;
+constexpr int kLookFinger = 8;
+constexpr float kTouchLookGain = 2.4f;
+constexpr float kLongestStroke = 140;
+
+RodedMobileHUD& Hud() {
+    return *Handle(FindComponent<RodedMobileHUD>());
+}
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -63,7 +75,7 @@ void Player::StartGame() {
     WaitForTitle();
     StrikeTitle();
     //@opening when room.TutorialActive(): skip the lines, wait for the choice, take a starter relic, wait for the
-    //return
+    // return
     WaitUntilFree();
 }
 
@@ -77,9 +89,46 @@ void Player::LookAt(Vector3 point) {
     const Transform& eye = room.view->GetTransform();
     const Vector3 turn = Quaternion::LookRotation(point - eye.Position()).EulerAngles() - eye.Rotation().EulerAngles();
     const float degreesPerUnit = room.player->sensitivity * RodedUserSettings::Data().sensitivity;
-    harness.MoveMouseBy(Vector2{SignedDegrees(turn.y), -SignedDegrees(turn.x)} / degreesPerUnit);
+    const Vector2 movement = Vector2{SignedDegrees(turn.y), -SignedDegrees(turn.x)} / degreesPerUnit;
+    if (RodedMobileInput::Enabled()) {
+        DragView(movement / kTouchLookGain);
+    } else {
+        harness.MoveMouseBy(movement);
+    }
     // The eye follows in the late pass, so the room aims along the new line only in the frame after.
     harness.Step(2);
+}
+
+// The drag is in the HUD's units, with y up. A long one takes several strokes.
+void Player::DragView(Vector2 drag) {
+    const int strokes = std::max(1, CeilToInt(drag.Length() / kLongestStroke));
+    const Vector2 start{Hud().LookRegion().Center().x, Hud().Layout().size.y * 0.4f};
+    for (int stroke = 0; stroke < strokes; ++stroke) {
+        harness.FingerDown(kLookFinger, Hud().ToScreen(start));
+        harness.Step();
+        harness.FingerMove(kLookFinger, Hud().ToScreen(start + Vector2{drag.x, -drag.y} / static_cast<float>(strokes)));
+        harness.Step();
+        harness.FingerUp(kLookFinger);
+        harness.Step();
+    }
+}
+
+void Player::SetWalking(bool walking) {
+    if (!RodedMobileInput::Enabled()) {
+        InputFeed::SetKey(Key::W, walking);
+    } else if (walking) {
+        harness.FingerDown(kStickFinger, Hud().ToScreen(Hud().StickCenter() - Vector2{0, TouchSurface::StickRadius}));
+    } else {
+        harness.FingerUp(kStickFinger);
+    }
+}
+
+bool Player::TapButton(RodedMobileAction action) {
+    const std::optional<Vector2> point = RodedMobileInput::Enabled() ? Hud().ButtonScreenPoint(action) : std::nullopt;
+    if (point) {
+        harness.Tap(*point);
+    }
+    return point.has_value();
 }
 
 void Player::WalkTo(Vector3 point) {
@@ -89,10 +138,10 @@ void Player::WalkTo(Vector3 point) {
         return;
     }
     LookAt(Room().view->GetTransform().Position() + way);
-    harness.Hold(Key::W);
+    SetWalking(true);
     WaitUntil([&] { return Dot(point - body->Position(), way.Normalized()) <= kArrivalDistance; }, "the end of a walk",
               10);
-    harness.Release(Key::W);
+    SetWalking(false);
     harness.Step();
 }
 
@@ -117,7 +166,9 @@ void Player::Approach(Station kind) {
 }
 
 void Player::Interact() {
-    harness.Press(Key::E);
+    if (!TapButton(RodedMobileAction::Primary)) {
+        harness.Press(Key::E);
+    }
 }
 
 void Player::Use(Station kind) {
@@ -161,7 +212,9 @@ OrnakSword& Player::PickUpAny() {
 }
 
 void Player::Drop() {
-    harness.Click(MouseButton::Right);
+    if (!TapButton(RodedMobileAction::Secondary)) {
+        harness.Click(MouseButton::Right);
+    }
 }
 
 OrnakSword& Player::BringToAnvil() {
@@ -177,7 +230,9 @@ RodedStrikeResult Player::BeginStrike() {
     const Subscription listening =
         room->StrikeResolved.Subscribe([&](const RodedStrikeResult& blow) { result = blow; });
     for (int tries = 0; !room->Busy() && tries < 100; ++tries) {
-        harness.Click();
+        if (!TapButton(RodedMobileAction::Primary)) {
+            harness.Click();
+        }
     }
     WaitUntil([&] { return result.has_value(); }, "a blow", 2);
     return *result;
@@ -185,16 +240,16 @@ RodedStrikeResult Player::BeginStrike() {
 
 RodedStrikeResult Player::Strike() {
     const RodedStrikeResult result = BeginStrike();
-    //@reward a break may open the rewind dialog: return then, and leave the answer to the caller
-    WaitUntilFree();
+    WaitUntil([room = Handle(&Room())] { return !room->Busy() || PlayGates::RewardDialogOpen(); }, "the hammer");
+    harness.Step();
     return result;
 }
 
 void Player::LeaveAnvil(bool takeSword) {
-    if (takeSword) {
+    if (!takeSword) {
+        Drop();
+    } else if (!TapButton(RodedMobileAction::Take)) {
         harness.Press(Key::E);
-    } else {
-        harness.Click(MouseButton::Right);
     }
     WaitUntilFree();
     // Until the eye has settled, a turn of the mouse would not end up where it was aimed.

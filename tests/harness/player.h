@@ -3,12 +3,14 @@
 #include "harness/game_harness.h"
 #include "model/run/campaign.h"
 #include "sword/sword.h"
+#include "widgets/touch_surface.h"
 #include "workshop/interactable.h"
 #include "workshop/workshop.h"
 
 namespace Testing {
 
-/// Plays the workshop as a person would: it reads the room, but acts only by walking, aiming and pressing.
+/// Plays the workshop as a person would: it reads the room, but acts only by walking, aiming and pressing,
+/// with keys and mouse or, on a phone, with fingers.
 /// Every action runs frames until it is over, and throws `std::runtime_error` if it cannot be brought about.
 class Player {
 public:
@@ -53,7 +55,8 @@ public:
     /// Picks up a sword, heats it and lays it on the anvil.
     Quorvane::OrnakSword& BringToAnvil();
 
-    /// Strikes, and returns at the impact. `Strike` also waits for the hammer to come back.
+    /// Strikes, and returns at the impact. `Strike` also waits for the hammer to come back, or for
+    /// the dialog that a break may open.
     Quorvane::RodedStrikeResult BeginStrike();
     Quorvane::RodedStrikeResult Strike();
     void LeaveAnvil(bool takeSword);
@@ -61,7 +64,15 @@ public:
     /// Rings, and waits for the next day's swords or for the end of the run.
     void EndDay();
 
+    /// False on the desktop, and when the touch HUD has no such button now.
+    bool TapButton(Quorvane::RodedMobileAction action);
+
+    /// Holds the key or the stick for walking forward, or lets go of it.
+    void SetWalking(bool walking);
+
 private:
+    void DragView(Engine::Vector2 drag);
+
     EngineHarness& harness;
 };
 

@@ -75,13 +75,15 @@ void HudPainter::Draw(const HudLayout& layout, const RodedMobileInput& input, co
         DrawStick(layout.StickCenter());
     }
     for (const HudLayout::Button& button : layout.buttons) {
-        const bool accented = button.action == Action::Use || (button.action == Action::Primary && layout.onStartScreen);
+        const bool accented =
+            button.action == Action::Use || (button.action == Action::Primary && layout.onStartScreen);
         DrawButton(button, input.ButtonHeld(button.action), accented);
     }
 }
 
 GuiStyle HudPainter::Style(int size, Color color, Padding padding) const {
-    return {.font = font, .fontSize = size, .alignment = TextAnchor::MiddleCenter, .textColor = color, .padding = padding};
+    return {
+        .font = font, .fontSize = size, .alignment = TextAnchor::MiddleCenter, .textColor = color, .padding = padding};
 }
 
 void HudPainter::DrawPanel(const HudLayout::Panel& panel, GuiStyle style, float goldOffset) const {
@@ -95,7 +97,8 @@ void HudPainter::DrawPanel(const HudLayout::Panel& panel, GuiStyle style, float 
     } else {
         DrawFlatPanel(panel.rect, false, false, 1);
     }
-    style.fontSize = RodedMobileGUI::FitText(style, panel.text, panel.rect.Size(), style.fontSize, kSmallestText, false);
+    style.fontSize =
+        RodedMobileGUI::FitText(style, panel.text, panel.rect.Size(), style.fontSize, kSmallestText, false);
     RodedGoldCurrency::Label(panel.rect, panel.text, style, goldOffset);
 }
 
@@ -130,8 +133,9 @@ void HudPainter::DrawButton(const HudLayout::Button& button, bool held, bool acc
     } else if (button.action == Action::AdReward) {
         DrawAdButton(button, held);
     } else if (RodedWoodenGUI::Ready()) {
-        DrawButtonText(RodedWoodenGUI::DrawButton(rect, {.pressed = held, .primary = accented, .enabled = button.available}),
-                       button, kPaper);
+        DrawButtonText(
+            RodedWoodenGUI::DrawButton(rect, {.pressed = held, .primary = accented, .enabled = button.available}),
+            button, kPaper);
     } else {
         DrawFlatPanel(rect, button.large, held, button.available ? 1 : 0.42f);
         DrawButtonText(rect, button, kPaper);

@@ -124,7 +124,9 @@ bool RodedMobileHUD::Visible() const {
 
 int RodedMobileHUD::Situation() const {
     std::size_t hash = 0;
-    const auto mix = [&]<class... Facts>(const Facts&... facts) { ((hash = hash * 397 + std::hash<Facts>{}(facts)), ...); };
+    const auto mix = [&]<class... Facts>(const Facts&... facts) {
+        ((hash = hash * 397 + std::hash<Facts>{}(facts)), ...);
+    };
     const Rect safe = Screen::SafeArea();
     mix(Screen::Width(), Screen::Height(), safe.x, safe.y, safe.width, safe.height);
     mix(CurrentCover(), PlayGates::RewardDialogOpen(), room->StartScreenActive(), room->TutorialActive(),
@@ -172,8 +174,10 @@ void RodedMobileHUD::LayOutStartScreen() {
 }
 
 void RodedMobileHUD::LayOutOpening() {
-    //@opening if (opening->CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip, MobileText("跳过教程", "Skip tutorial"), true, true}); }
-    //@opening if (!opening->Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton), Action::Continue, MobileText("继续", "Continue"), opening->Ready(), true}); }
+    //@opening if (opening->CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip,
+    //MobileText("跳过教程", "Skip tutorial"), true, true}); }
+    //@opening if (!opening->Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton),
+    //Action::Continue, MobileText("继续", "Continue"), opening->Ready(), true}); }
 }
 
 void RodedMobileHUD::LayOutPlay() {
@@ -192,7 +196,8 @@ void RodedMobileHUD::LayOutPlay() {
     if (atAnvil) {
         LayOutAnvilButtons();
     } else if (model.CanDropHeldSword()) {
-        layout.buttons.push_back({layout.BottomRight(kLowerSideButton), Action::Secondary, MobileText("放下武器", "Put down")});
+        layout.buttons.push_back(
+            {layout.BottomRight(kLowerSideButton), Action::Secondary, MobileText("放下武器", "Put down")});
     }
     if (model.MobileShowCancel()) {
         layout.buttons.push_back({layout.BottomRight(kUpperSideButton), Action::Cancel, model.MobileCancelLabel()});
@@ -206,7 +211,8 @@ void RodedMobileHUD::LayOutPlay() {
 void RodedMobileHUD::LayOutAdButtons() {
     const TouchViewModel& model = room->Touch();
     //@platform only when RodedAdRewards::Available()
-    layout.buttons.push_back({layout.TopRight(kPassButton), Action::AdPass, MobileText("通行证", "Pass"), room->CanOpenAdPass()});
+    layout.buttons.push_back(
+        {layout.TopRight(kPassButton), Action::AdPass, MobileText("通行证", "Pass"), room->CanOpenAdPass()});
     if (model.RewindGiftVisible()) {
         layout.buttons.push_back(
             {layout.TopRight(kGiftButton), Action::RewindGift, MobileText("礼包", "Gift"), model.CanOpenRewindGift()});
@@ -217,7 +223,8 @@ void RodedMobileHUD::LayOutAnvilButtons() {
     TouchViewModel& model = room->Touch();
     const bool free = !room->Busy();
     std::vector<HudLayout::Button>& buttons = layout.buttons;
-    buttons.push_back({layout.BottomRight(kUpperSideButton), Action::Secondary, MobileText("离开铁砧", "Leave anvil"), free});
+    buttons.push_back(
+        {layout.BottomRight(kUpperSideButton), Action::Secondary, MobileText("离开铁砧", "Leave anvil"), free});
     buttons.push_back({layout.BottomRight(kLowerSideButton), Action::Take, MobileText("拿剑离开", "Take sword"),
                        free && room->OnAnvil()});
     if (model.MobileHasConsumables()) {
@@ -269,8 +276,8 @@ std::optional<TouchSurface::ButtonHit> RodedMobileHUD::HitButton(Vector2 point) 
 }
 
 bool RodedMobileHUD::BlocksLook(Vector2 point) const {
-    return !layout.visible || !Rect{0, 0, layout.size.x, layout.size.y}.Contains(point) || layout.status.Covers(point) ||
-           layout.hint.Covers(point);
+    return !layout.visible || !Rect{0, 0, layout.size.x, layout.size.y}.Contains(point) ||
+           layout.status.Covers(point) || layout.hint.Covers(point);
 }
 
 Rect RodedMobileHUD::MoveRegion() const {
@@ -278,7 +285,8 @@ Rect RodedMobileHUD::MoveRegion() const {
 }
 
 Rect RodedMobileHUD::LookRegion() const {
-    return {kLookFromLeft * layout.size.x, kLookFromTop, (1 - kLookFromLeft) * layout.size.x, layout.size.y - kLookFromTop};
+    return {kLookFromLeft * layout.size.x, kLookFromTop, (1 - kLookFromLeft) * layout.size.x,
+            layout.size.y - kLookFromTop};
 }
 
 void RodedMobileHUD::OnGui() {

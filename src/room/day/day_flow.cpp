@@ -1,6 +1,7 @@
 #include "room/day/day_flow.h"
 
 #include "engine/scene/world.h"
+#include "interface/reward/reward_ui.h"
 #include "model/progress/achievements.h"
 #include "model/rules/economy.h"
 #include "model/save/save_store.h"
@@ -42,7 +43,7 @@ Routine DayFlow::BellMotion() {
 
     const int settlementCredits = Settle();
     if (AdGrants::Available() && room.Campaign().CanClaimAdAngerRelief()) {
-        co_await OfferDeathRescue(settlementCredits);
+        co_await room.companions.rewardUI->ShowDeathRescue([&] { ClaimDirectAdAngerRelief(settlementCredits); });
     }
     if (awaitingRescuedNextDay) {
         PrepareRescuedSettlement();
@@ -71,15 +72,9 @@ int DayFlow::Settle() {
     //"foundation.run_great", 1); }
     //@notices if (run.pardonTriggered) { room.companions.notices->Bonus("dragonpardon", "notice.pardon"); }
     //@notices if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit",
-    //RodedEnhancementBalance::Money(run.nextTributeCredit)); }
+    // RodedEnhancementBalance::Money(run.nextTributeCredit)); }
     //@platform room.companions.telemetry->RecordSettlement();
     return run.swordCredits - creditsBefore;
-}
-
-Routine DayFlow::OfferDeathRescue([[maybe_unused]] int settlementCredits) {
-    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowDeathRescue, [&] {
-    //ClaimDirectAdAngerRelief(settlementCredits); });
-    co_return;
 }
 
 void DayFlow::ClaimDirectAdAngerRelief(int settlementCredits) {
@@ -139,7 +134,7 @@ Routine DayFlow::FinishSettledRound(int settlementCredits, [[maybe_unused]] bool
     won = run.won;
     room.RefreshDisplays();
     //@dragon if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ?
-    //RodedCampaign::kFatalAnger : run.missedTributes); }
+    // RodedCampaign::kFatalAnger : run.missedTributes); }
     //@dragon if (room.dragon && !run.finished) { co_await HandOverToShop(settlementCredits); co_return; }
 
     if (lost) {
@@ -174,7 +169,7 @@ Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
 //@dragon
 //@dragon void DayFlow::RevealNextDay() {
 //@dragon     if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next
-//round"); }
+// round"); }
 //@dragon     PrepareRound();
 //@dragon     room.shop.PresentShop();
 //@dragon }

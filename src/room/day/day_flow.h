@@ -38,7 +38,6 @@ private:
     Routine BellMotion();
     Routine PressBell();
     int Settle();
-    Routine OfferDeathRescue(int settlementCredits);
     void ClaimDirectAdAngerRelief(int settlementCredits);
     void PrepareRescuedSettlement();
 

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "interface/reward/reward_ui.h"
 #include "model/rules/protection.h"
 #include "room/forge/rewind_show.h"
 #include "room/forge/twins.h"
@@ -90,8 +91,9 @@ Routine Rewinds::OfferNoviceRewind() {
     }
     co_await room.saver.SaveWhileLocked();
     bool accepted = false;
-    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowNoviceRewind, [&] { accepted = true; });  (a
-    //routine that opens the page and waits until it is decided; it must be safe if the room's routine is stopped first)
+    co_await room.companions.rewardUI->ShowNoviceRewind([&] { accepted = true; });
+    // routine that opens the page and waits until it is decided; it must be safe if the room's routine is stopped
+    // first)
     if (accepted && NoviceOfferPending()) {
         memory->sword->noviceRewindUsed = true;
         co_await RewindMotion();
@@ -104,7 +106,7 @@ Routine Rewinds::OfferTapRewindGift() {
     }
     co_await room.saver.SaveWhileLocked();
     bool accepted = false;
-    //@reward co_await room.companions.rewardUI->Ask(&RodedRewardUI::ShowRewindOffer, [&] { accepted = true; });
+    co_await room.companions.rewardUI->ShowRewindOffer([&] { accepted = true; });
     if (accepted && CanRestore() && memory->sword->broken && room.Campaign().ClaimTapRewindGift()) {
         --room.Campaign().rewindCharges;
         co_await RewindMotion();
@@ -129,7 +131,7 @@ bool Rewinds::OpenRewindGift() {
     if (!CanOpenRewindGift()) {
         return false;
     }
-    //@reward room.companions.rewardUI->ShowRewindGift([this] { ClaimRewindGift(); });
+    room.companions.rewardUI->ShowRewindGift([this] { ClaimRewindGift(); });
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "room/shop/ad_grants.h"
 
 #include "engine/core/time.h"
+#include "interface/reward/reward_ui.h"
 #include "room/room.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
@@ -27,7 +28,7 @@ bool AdGrants::OpenAdPass() {
     if (!CanOpenAdPass()) {
         return false;
     }
-    //@reward room.companions.rewardUI->ShowPass();
+    room.companions.rewardUI->ShowPass();
     return true;
 }
 
@@ -66,21 +67,20 @@ bool AdGrants::ClaimDirectAdReward() {
         return false;
     }
     StartRepeatGuard();
-    //@reward const int index = room.targeting.ShopSlot()->index;
-    //@reward const Identity offer = room.Campaign().offers.at(index).identity;
-    //@reward room.companions.rewardUI->ShowRelic([this, index, offer] { return GrantAdRelic(index, offer); });
+    const int index = room.targeting.ShopSlot()->index;
+    const Identity offer = room.Campaign().offers.at(index).identity;
+    room.companions.rewardUI->ShowRelic([this, index, offer] { GrantAdRelic(index, offer); });
     return true;
 }
 
-bool AdGrants::GrantAdRelic(int index, Identity offer) {
+void AdGrants::GrantAdRelic(int index, Identity offer) {
     const RodedCampaign& run = room.Campaign();
     if (!run.CanClaimAdPurchase(index) || run.offers.at(index).identity != offer || !room.shop.Buy(index, true)) {
-        return false;
+        return;
     }
     room.Notify(MobileText("已领取遗物", "Relic granted"), OrnakRodedRoom::kNoticeSeconds);
     RodedMobileInput::Clear();
     room.SaveRunNow();
-    return true;
 }
 
 }  // namespace Quorvane

@@ -28,7 +28,7 @@ public:
     void StartRepeatGuard();
 
 private:
-    bool GrantAdRelic(int index, Identity offer);
+    void GrantAdRelic(int index, Identity offer);
 
     OrnakRodedRoom& room;
     float nextDirectAdReward = 0;

@@ -10,6 +10,7 @@
 #include "widgets/gold_currency.h"
 #include "widgets/mobile_input.h"
 #include "widgets/readable_ui.h"
+#include "widgets/rounded_box.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -37,14 +38,12 @@ float Bob() {
 }
 
 Color MouseIconPixel(int column, int row) {
-    const Vector2 offset{std::abs(static_cast<float>(column) - 31.5f), std::abs(static_cast<float>(row) - 45.5f)};
-    const Vector2 beyond = offset - Vector2{10, 23};
-    const float edge = std::min(std::max(beyond.x, beyond.y), 0.0f) +
-                       Vector2{std::max(beyond.x, 0.0f), std::max(beyond.y, 0.0f)}.Length() - 13;
+    const float edge = RoundedBoxDistance(column, row, Rect::Centered({32, 46}, {46, 72}), 13);
+    const float aside = std::abs(static_cast<float>(column) - 31.5f);
 
     const bool rim = edge >= -2.5f;
-    const bool seams = (row >= 49 && offset.x < 1.2f) || std::abs(row - 49) < 2;
-    const bool wheel = row >= 62 && row <= 71 && offset.x < 2;
+    const bool seams = (row >= 49 && aside < 1.2f) || std::abs(row - 49) < 2;
+    const bool wheel = row >= 62 && row <= 71 && aside < 2;
     const bool leftButton = edge < -5 && column < 28 && row > 54;
     return kWhite.WithAlpha(edge <= 0 && (rim || seams || wheel) ? 1 : (leftButton ? 0.8f : 0));
 }
