@@ -29,7 +29,7 @@ protected:
     Outcome Shell(const std::string& command) const {
         // The system's video drivers leak a little, which a sanitised build would report as a failure.
         const std::string line = fmt::format(
-            "cd '{0}' && unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME && "
+            "cd '{0}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME && "
             "export HOME='{0}' ASAN_OPTIONS=detect_leaks=0 && {{ {1}; }} 2>&1",
             folder.Path(), command);
         Outcome outcome;
