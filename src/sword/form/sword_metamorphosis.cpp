@@ -54,7 +54,7 @@ void SetDissolve(Renderer& shell, float reveal, float glow) {
 
 void SetHidden(Handle<Renderer> renderer, bool hidden) {
     if (renderer) {
-        renderer->forcedOff = hidden;
+        renderer->SetEnabled(!hidden);
     }
 }
 
