@@ -18,6 +18,8 @@ uniform int uPointLightCount;
 uniform vec4 uPointLightPlaces[kMostPointLights];
 uniform vec4 uPointLightColors[kMostPointLights];
 
+#define FOR_EACH_POINT_LIGHT(i) for (int i = 0; i < uPointLightCount; ++i)
+
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uWorldToShadow;
 

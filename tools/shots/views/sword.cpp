@@ -1,0 +1,90 @@
+#include "engine/core/time.h"
+#include "harness/player.h"
+#include "model/rules/fever.h"
+#include "shots/shot.h"
+#include "sword/form/sword_metamorphosis.h"
+
+namespace Tools {
+namespace {
+
+using Quorvane::OrnakSword;
+using Quorvane::RodedOutcome;
+using Station = Testing::Player::Station;
+
+Testing::GameHarness& StartGame(Shoot& shoot) {
+    Testing::GameHarness& game = shoot.Start({.scene = "workshop"});
+    Testing::Player(game).StartGame();
+    return game;
+}
+
+// One sword on its way from the floor to the anvil.
+const Shot kSwordCarried("sword-carried", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    Testing::Player player(game);
+    player.Approach(player.FloorSword()->GetTransform().Position());
+    shoot.Take("floor");
+    player.PickUpAny();
+    player.Approach(Station::Furnace);
+    shoot.Take("hand");
+    player.Interact();
+    game.Run(0.75);
+    shoot.Take("furnace");
+    player.WaitUntilFree();
+    player.Approach(Station::Anvil);
+    shoot.Take("hot");
+    player.Use(Station::Anvil);
+    game.Run(1);
+    shoot.Take("anvil");
+    Testing::RigNextBlow(player.Room(), RodedOutcome::Hold);
+    player.BeginStrike();
+    shoot.Take("blow");
+});
+
+// What it may go through on the anvil.
+const Shot kSwordWorked("sword-worked", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    Testing::Player player(game);
+    OrnakSword& sword = player.BringToAnvil();
+    game.Run(1);
+    sword.grade = 2;
+    for (const char* moment : {"dissolving", "forming", "cooling", "second-form"}) {
+        game.Run(Quorvane::RodedSwordMetamorphosis::Duration / 3.6);
+        shoot.Take(moment);
+    }
+    sword.grade = 4;
+    sword.effects.wardArmed = true;
+    game.Run(1);
+    shoot.Take("warded");
+    sword.grade = 3;
+    game.Run(0.1);
+    shoot.Take("damaged");
+    sword.effects.feverStarted = Time::Now();
+    sword.effects.feverUntil = Time::Now() + Quorvane::RodedReworkRules::FeverDuration;
+    game.Run(1);
+    shoot.Take("fever");
+});
+
+// Where it may end: on the rack, on the tribute rest, or as scrap.
+const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    Testing::Player player(game);
+    player.PickUpAny().grade = 4;
+    game.Run(1);
+    shoot.Take("hand");
+    player.UseRack(1);
+    shoot.Take("rack");
+    player.PickUpAny().grade = 2;
+    player.Use(Station::Window);
+    shoot.Take("rest");
+
+    OrnakSword& doomed = player.BringToAnvil();
+    doomed.noviceReachedFive = doomed.noviceRewindUsed = true;
+    Testing::RigNextBlow(player.Room(), RodedOutcome::Destruction);
+    player.Strike();
+    player.LeaveAnvil(false);
+    player.Approach(Station::Window);
+    shoot.Take("scrap");
+});
+
+}  // namespace
+}  // namespace Tools
