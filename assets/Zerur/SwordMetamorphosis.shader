@@ -6,7 +6,7 @@
 
 #fragment
 const float kEdgeWidth = 0.14;
-const vec3 kGold = vec3(1.0, 0.55, 0.14);
+const vec3 kGold = vec3(1.0, 0.6, 0.1);
 
 void main() {
     // Forms differ in length, so the height is squeezed into 0..1 rather than measured.
@@ -19,5 +19,5 @@ void main() {
     Surface surface = StandardSurface();
     surface.emission = _EmissionColor.rgb;
     float edge = smoothstep(kEdgeWidth, 0.0, behindEdge);
-    Output(ShadeWeapon(surface) + kGold * _Glow * (0.07 + 0.2 * Rim() + edge * edge), 1.0);
+    Output(ShadeWeapon(surface) + kGold * _Glow * (0.05 + 0.12 * Rim() * Rim() + 1.6 * edge * edge), 1.0);
 }

@@ -24,8 +24,8 @@ vec3 Polish(Surface surface) {
 // The game gives hot metal one red emission all over. Here it becomes embers, yellowest where the metal is palest.
 vec3 Embers(Surface surface) {
     float flicker = Clouds(vec3(vObjectPosition.xy * vec2(16.0, 7.0), uTime * 0.7));
-    float core = Saturate(Luminance(surface.albedo) * 1.1 + flicker * 0.9 - 0.5);
-    return surface.emission * (0.22 + 0.85 * core) + vec3(0.0, 0.24, 0.015) * surface.emission.r * core * core;
+    float core = Saturate(Luminance(surface.albedo) * 1.1 + flicker * 1.1 - 0.25);
+    return surface.emission * (0.3 + 1.1 * core) + vec3(0.0, 0.36, 0.02) * surface.emission.r * core * core;
 }
 
 vec3 ShadeWeapon(Surface surface) {

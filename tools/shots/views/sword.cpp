@@ -78,9 +78,11 @@ const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
     shoot.Take("rest");
 
     OrnakSword& doomed = player.BringToAnvil();
-    doomed.noviceReachedFive = doomed.noviceRewindUsed = true;
-    Testing::RigNextBlow(player.Room(), RodedOutcome::Destruction);
-    player.Strike();
+    doomed.noviceReachedFive = true;
+    for (const RodedOutcome outcome : {RodedOutcome::GreatSuccess, RodedOutcome::Success, RodedOutcome::Destruction}) {
+        Testing::RigNextBlow(player.Room(), outcome);
+        player.Strike();
+    }
     player.LeaveAnvil(false);
     player.Approach(Station::Window);
     shoot.Take("scrap");

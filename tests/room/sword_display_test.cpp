@@ -1,0 +1,127 @@
+#include "engine/core/time.h"
+#include "engine/physics/queries.h"
+#include "harness/room_fixture.h"
+#include "model/rules/fever.h"
+#include "sound/audio.h"
+#include "support/allocations.h"
+#include "sword/body/weapon_geometry.h"
+#include "sword/form/sword_evolution.h"
+#include "sword/form/sword_metamorphosis.h"
+#include "workshop/first_person.h"
+
+namespace Quorvane {
+namespace {
+
+using enum RodedOutcome;
+
+class SwordDisplayTest : public Testing::RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        DropRelics();
+    }
+
+    static MeshRenderer& Blade(const OrnakSword& sword) {
+        return *sword.ShownModel()->GetTransform().FindNamed("Steel")->Owner().GetComponent<MeshRenderer>();
+    }
+
+    static Bounds VisibleBody(const OrnakSword& sword) {
+        const Transform& model = sword.ShownModel()->GetTransform();
+        return RodedWeaponGeometry::Support(model, model.LocalToWorld()).value();
+    }
+
+    static float SceneryBelow(Vector3 point) {
+        return Physics::Raycast({point + 0.3f * kUp, -kUp}, 3, Colliders::Scenery).value().point.y;
+    }
+
+    static bool Dissolving(const OrnakSword& sword) {
+        return sword.Owner().GetComponent<RodedSwordMetamorphosis>()->Playing();
+    }
+};
+
+TEST_F(SwordDisplayTest, ASwordDissolvesIntoEachFormThatItEarnsAndDamageTakesNoneBack) {
+    OrnakSword& sword = player.BringToAnvil();
+    for (const int form : {2, 3}) {
+        Strike(Success);
+        EXPECT_EQ(sword.Evolution().AppearanceId(), form - 1);
+        Testing::RigNextBlow(Room(), Success);
+        player.BeginStrike();
+        const float began = Time::Now();
+        EXPECT_EQ(sword.Evolution().AppearanceId(), form);
+        EXPECT_FALSE(Blade(sword).Shown());
+
+        player.WaitUntil([&] { return !Dissolving(sword); }, "the end of the dissolve");
+        EXPECT_NEAR(Time::Now() - began, 0.62, 0.03);
+        EXPECT_TRUE(Blade(sword).Shown());
+        //@ink
+        player.WaitUntilFree();
+    }
+
+    Strike(Damage);
+    EXPECT_LT(sword.grade, 4);
+    EXPECT_EQ(sword.Evolution().AppearanceId(), 3);
+    EXPECT_FLOAT_EQ(Blade(sword).Properties().GetColor("_BaseColor").g,
+                    0.66f * Blade(sword).GetMaterial()->GetColor("_BaseColor").g);
+}
+
+TEST_F(SwordDisplayTest, HeatFadesOverThreeHolds) {
+    const OrnakSword& sword = player.BringToAnvil();
+    for (const float heat : {0.55f, 0.3667f, 0.1833f}) {
+        harness.Run(0.3);
+        EXPECT_NEAR(Blade(sword).Properties().GetColor("_EmissionColor").r, 2.6f * heat, 0.001f);
+        Strike(Hold);
+    }
+    harness.Run(0.3);
+    EXPECT_TRUE(Blade(sword).Properties().Empty());
+}
+
+TEST_F(SwordDisplayTest, AFeverCoversTheFormAndSkipsTheDissolve) {
+    OrnakSword& sword = player.BringToAnvil();
+    sword.effects.feverStarted = Time::Now();
+    sword.effects.feverUntil = Time::Now() + RodedReworkRules::FeverDuration;
+    sword.grade = 2;
+    harness.Run(0.2);
+    EXPECT_FALSE(Dissolving(sword));
+    EXPECT_EQ(Blade(sword).GetMaterial()->ShaderName(), "Zerur/FeverRainbow");
+    harness.Run(RodedReworkRules::FeverDuration);
+    EXPECT_EQ(Blade(sword).GetMaterial()->ShaderName(), "Quorvane/WeaponSurface");
+}
+
+TEST_F(SwordDisplayTest, EachFormLiesOnTheAnvilWithTheStrikeContactOnItsBlade) {
+    const Vector3 face = Room().strikeContact->Position();
+    OrnakSword& sword = player.BringToAnvil();
+    for (const int grade : {0, 2, 4}) {
+        sword.grade = grade;
+        harness.Run(1);
+        EXPECT_NEAR(VisibleBody(sword).Min().y, face.y, 0.001) << grade;
+        EXPECT_LT(VisibleBody(sword).Size().y, 0.06) << grade;
+        EXPECT_LT(Blade(sword).WorldBounds().DistanceSquared(Room().strikeContact->Position()), 1e-4) << grade;
+    }
+    EXPECT_EQ(Testing::AllocationsDuring([&] { sword.Evolution().LateUpdate(); }), 0);
+
+    player.LeaveAnvil(true);
+    EXPECT_EQ(Room().strikeContact->Position(), face);
+    EXPECT_EQ(Room().player->workLookPitch, 10);
+}
+
+TEST_F(SwordDisplayTest, ADroppedSwordClattersRestsOnItsVisibleBodyAndIsPickedByIt) {
+    OrnakSword& sword = player.PickUpAny();
+    sword.grade = 4;
+    harness.Run(1);
+    const int clatters = Room().sound->counters.dropPlayCount;
+    player.Drop();
+    player.WaitUntil([&] { return sword.body->IsAsleep(); }, "the sword to settle");
+    EXPECT_EQ(Room().sound->counters.dropPlayCount, clatters + 1);
+
+    const Bounds body = VisibleBody(sword);
+    EXPECT_NEAR(body.Min().y, SceneryBelow(body.center), 0.015);
+    const Transform& model = sword.ShownModel()->GetTransform();
+    const auto rayOnTo = [&](Vector3 point) { return Ray{model.PointToWorld(point) + kUp, -kUp}; };
+    EXPECT_NEAR(sword.Raycast(rayOnTo({0, 1, 0}), 3).value(), 1, 0.03);
+    EXPECT_FALSE(sword.Raycast(rayOnTo({0, 1, 0}), 0.9f));
+    EXPECT_FALSE(sword.Raycast(rayOnTo({0.25f, 1, 0}), 3));
+    EXPECT_EQ(&player.PickUp(sword), Room().Held());
+}
+
+}  // namespace
+}  // namespace Quorvane
