@@ -53,7 +53,6 @@ TEST_F(SwordDisplayTest, ASwordDissolvesIntoEachFormThatItEarnsAndDamageTakesNon
         player.WaitUntil([&] { return !Dissolving(sword); }, "the end of the dissolve");
         EXPECT_NEAR(Time::Now() - began, 0.62, 0.03);
         EXPECT_TRUE(Blade(sword).Shown());
-        //@ink
         player.WaitUntilFree();
     }
 
@@ -120,7 +119,8 @@ TEST_F(SwordDisplayTest, ADroppedSwordClattersRestsOnItsVisibleBodyAndIsPickedBy
     EXPECT_NEAR(sword.Raycast(rayOnTo({0, 1, 0}), 3).value(), 1, 0.03);
     EXPECT_FALSE(sword.Raycast(rayOnTo({0, 1, 0}), 0.9f));
     EXPECT_FALSE(sword.Raycast(rayOnTo({0.25f, 1, 0}), 3));
-    EXPECT_EQ(&player.PickUp(sword), Room().Held());
+    player.PickUp(sword);
+    EXPECT_EQ(Room().Held(), &sword);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <filesystem>
+
+#include <gmock/gmock.h>
 
 #include "engine/scene/component_registry.h"
 #include "harness/engine_harness.h"
@@ -61,8 +61,9 @@ protected:
     }
 
     static int CountShown(const OrnakSword& sword, std::string_view name) {
-        return static_cast<int>(std::ranges::count_if(sword.Owner().GetComponentsInChildren<Renderer>(),
-                                                      [&](Renderer* part) { return part->Shown() && part->Name() == name; }));
+        return static_cast<int>(
+            std::ranges::count_if(sword.Owner().GetComponentsInChildren<Renderer>(),
+                                  [&](Renderer* part) { return part->Shown() && part->Name() == name; }));
     }
 
     Testing::TemporaryFolder assets;

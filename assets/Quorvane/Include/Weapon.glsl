@@ -25,7 +25,7 @@ vec3 Polish(Surface surface) {
 vec3 Embers(Surface surface) {
     float flicker = Clouds(vec3(vObjectPosition.xy * vec2(16.0, 7.0), uTime * 0.7));
     float core = Saturate(Luminance(surface.albedo) * 1.1 + flicker * 1.1 - 0.25);
-    return surface.emission * (0.3 + 1.1 * core) + vec3(0.0, 0.36, 0.02) * surface.emission.r * core * core;
+    return surface.emission * (0.3 + 1.1 * core) + vec3(0.0, 0.62, 0.0) * surface.emission.r * core * core;
 }
 
 vec3 ShadeWeapon(Surface surface) {

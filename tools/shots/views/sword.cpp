@@ -27,7 +27,7 @@ const Shot kSwordCarried("sword-carried", [](Shoot& shoot) {
     player.Approach(Station::Furnace);
     shoot.Take("hand");
     player.Interact();
-    game.Run(0.75);
+    game.Run(0.7);
     shoot.Take("furnace");
     player.WaitUntilFree();
     player.Approach(Station::Anvil);
@@ -78,7 +78,7 @@ const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
     shoot.Take("rest");
 
     OrnakSword& doomed = player.BringToAnvil();
-    doomed.noviceReachedFive = true;
+    doomed.noviceReachedFive = doomed.noviceRewindUsed = true;
     for (const RodedOutcome outcome : {RodedOutcome::GreatSuccess, RodedOutcome::Success, RodedOutcome::Destruction}) {
         Testing::RigNextBlow(player.Room(), outcome);
         player.Strike();
