@@ -8,6 +8,16 @@
 #include "engine/text/font.h"
 #include "engine/text/world_text.h"
 #include "room/room.h"
+#include "engine/render/light.h"
+#include "engine/render/volume.h"
+#include "engine/scene/component_registry.h"
+#include "look/illustration_outline.h"
+#include "look/illustration_style.h"
+#include "look/ink_outline.h"
+#include "look/mobile_memory.h"
+#include "look/replaced_visuals.h"
+#include "look/scene_look.h"
+#include "look/visual_registration.h"
 #include "sound/audio.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
@@ -19,6 +29,17 @@
 namespace Quorvane {
 
 void RegisterGameComponents() {
+    ComponentRegistry::Add<DorezoStationsVisuals>("DorezoStationsVisuals");
+    ComponentRegistry::Add<DorezoWorkshopVisuals>("DorezoWorkshopVisuals");
+    ComponentRegistry::Add<OstrelIllustrationStyle>("OstrelIllustrationStyle");
+    ComponentRegistry::Add<OstrelOutlineFeature>("OstrelOutlineFeature");
+    ComponentRegistry::Add<ReroroOutlineFeature>("ReroroOutlineFeature");
+    ComponentRegistry::Add<ReroroSceneLook>("ReroroSceneLook");
+    ComponentRegistry::Add<RodedAnimeEdgeDetection>("RodedAnimeEdgeDetection");
+    ComponentRegistry::Add<RodedMobileLodParts>("RodedMobileLodParts");
+    ComponentRegistry::Add<RodedMobileMeshMemory>("RodedMobileMeshMemory");
+    ComponentRegistry::Add<RodedVisualRegistration>("RodedVisualRegistration");
+
     ComponentRegistry::Add<OrnakFirstPerson>("OrnakFirstPerson");
     ComponentRegistry::Add<OrnakRodedAudio>("OrnakRodedAudio");
     ComponentRegistry::Add<OrnakRodedInteractable>("OrnakRodedInteractable");

@@ -2,6 +2,7 @@
 
 #include "app/components.h"
 #include "look/frame_pacing.h"
+#include "look/mobile_memory.h"
 #include "look/settings_runtime.h"
 #include "model/reset.h"
 #include "sword/body/sword_collision.h"
@@ -16,6 +17,8 @@ namespace {
 // reach the next.
 void ResetStatics() {
     ResetModel();
+    RodedMobileAssetMemory::Reset();
+    RodedMobileMeshMemory::Reset();
     ResetWidgets();
     RodedSwordCollision::ResetAuthoredCache();
     RodedScrapVisual::Reset();

@@ -68,7 +68,7 @@ vec3 Shade(Surface surface) {
     float visibility = mix(1.0, KeyVisibility(vPosition, FacingNormal()), uShadowStrength);
     vec3 color = DiffuseColor(surface) * Ambient(surface.normal) + surface.emission;
     color += uKeyColor * visibility * Reflected(surface, uKeyDirection, toCamera);
-    for (int i = 0; i < uPointLightCount; ++i) {
+    FOR_EACH_POINT_LIGHT(i) {
         vec3 toLight;
         vec3 light = PointLight(i, vPosition, toLight);
         color += light * Reflected(surface, toLight, toCamera);

@@ -11,6 +11,10 @@ namespace Engine {
 using RenderLayers = std::uint32_t;
 inline constexpr RenderLayers kAllRenderLayers = ~RenderLayers{0};
 
+constexpr bool HasLayer(RenderLayers layers, int layer) {
+    return (layers >> (layer & 31) & 1) != 0;
+}
+
 /// The six planes that close in what a projection sees.
 class Frustum {
 public:

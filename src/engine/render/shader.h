@@ -31,9 +31,10 @@ inline constexpr std::string_view kUnlitShader = "Engine/Unlit";
 inline constexpr std::string_view kForwardPass = "Forward";
 inline constexpr std::string_view kShadowPass = "ShadowCaster";
 
-/// A value's name with this after it is a keyword, which is on while the value is a texture or its first number is not
-/// 0.
+/// A value's name with one of these after it is a keyword. The first is on while the value is a texture or its first
+/// number is not 0, and the second while that number is below 1.
 inline constexpr std::string_view kSetSuffix = "_SET";
+inline constexpr std::string_view kPartialSuffix = "_PARTIAL";
 
 /// How the pixels of a pass meet those that are there already.
 struct RenderState {

@@ -73,14 +73,42 @@ void Send(GLint location, GLenum type, const Matrix4& numbers) {
     }
 }
 
+// Decides whether a keyword is on.
+class Switch {
+public:
+    explicit Switch(PropertyName keyword) : name(keyword) {
+        const std::string_view text = keyword.Text();
+        if (text.ends_with(kSetSuffix) || text.ends_with(kPartialSuffix)) {
+            name = text.substr(0, text.rfind('_'));
+            test = text.ends_with(kSetSuffix) ? Test::Set : Test::Partial;
+        }
+    }
+
+    bool IsOn(const Material& material, const ValueSources& values) const {
+        if (test == Test::Keyword) {
+            return material.HasKeyword(name);
+        }
+        const PropertyBlock::Entry* entry = values.Find(name);
+        if (!entry) {
+            return false;
+        }
+        const float number = entry->numbers.columns[0].x;
+        return test == Test::Set ? entry->texture || number != 0 : number < 1;
+    }
+
+private:
+    enum class Test { Keyword, Set, Partial };
+
+    PropertyName name;
+    Test test = Test::Keyword;
+};
+
 // The variants of one pass that have been asked for.
 class GpuPass final : public GpuResource {
 public:
     explicit GpuPass(const ShaderPass& pass) : pass(pass) {
         for (const PropertyName keyword : pass.keywords) {
-            const std::string_view text = keyword.Text();
-            const bool testsValue = text.ends_with(kSetSuffix);
-            switches.push_back({testsValue ? text.substr(0, text.size() - kSetSuffix.size()) : keyword, testsValue});
+            switches.emplace_back(keyword);
         }
     }
 
@@ -98,19 +126,6 @@ public:
     }
 
 private:
-    struct Switch {
-        PropertyName name;
-        bool testsValue;
-
-        bool IsOn(const Material& material, const ValueSources& values) const {
-            if (!testsValue) {
-                return material.HasKeyword(name);
-            }
-            const PropertyBlock::Entry* entry = values.Find(name);
-            return entry && (entry->texture || entry->numbers.columns[0].x != 0);
-        }
-    };
-
     // The lowest bit stands for blending.
     static std::uint64_t Bit(std::size_t keyword) { return std::uint64_t{2} << (keyword % 63); }
 

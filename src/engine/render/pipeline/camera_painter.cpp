@@ -10,10 +10,6 @@
 namespace Engine {
 namespace {
 
-bool Sees(const Camera& camera, int layer) {
-    return (camera.cullingMask >> (layer & 31) & 1) != 0;
-}
-
 bool IsOpaque(const DrawItem& item) {
     return item.material->Queue() <= RenderQueue::kLastOpaque;
 }
@@ -59,13 +55,13 @@ void CameraPainter::Cull(const Camera& camera) {
     shadows.Aim(lights.Key(), eye);
     visible.clear();
     Renderer::ForEachEnabled([&](Renderer& renderer) {
-        if (!renderer.forcedOff && Sees(camera, renderer.Owner().Layer())) {
+        if (!renderer.forcedOff && HasLayer(camera.cullingMask, renderer.Owner().Layer())) {
             renderer.Call([&] { AddRenderer(renderer, camera, view); });
         }
     });
     for (const QueuedDraw& draw : Graphics::QueuedDraws()) {
         const Bounds bounds = draw.mesh->LocalBounds().Transformed(draw.matrix);
-        if (draw.material->shader && draw.submesh < draw.mesh->SubmeshCount() && Sees(camera, draw.layer) &&
+        if (draw.material->shader && draw.submesh < draw.mesh->SubmeshCount() && HasLayer(camera.cullingMask, draw.layer) &&
             view.Intersects(bounds)) {
             visible.push_back({draw.mesh.get(), draw.mesh->SubmeshRange(draw.submesh), draw.material.get(),
                                &draw.matrix, bounds, nullptr, draw.submesh, draw.layer});
