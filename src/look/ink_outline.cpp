@@ -10,8 +10,8 @@
 namespace Quorvane {
 namespace {
 
-constexpr std::array<std::string_view, 7> kInklessShaders{"DorezoDragonEye", "SilhouetteDepth", "Interaction", "Text",
-                                                          "Font",            "Particles",       "Flame"};
+constexpr std::array<std::string_view, 7> kInklessShaders{
+    "DorezoDragonEye", "SilhouetteDepth", "Interaction", "Text", "Font", "Particles", "Flame"};
 constexpr float kFullyVisible = 0.999f;
 
 const PropertyName kVisibility = "_Visibility";

@@ -14,7 +14,8 @@ public:
     void Pair(const std::shared_ptr<Material>& source, const std::shared_ptr<Material>& replacement);
 
     /// The known replacement for `source`, or else a new copy of it on `shader`.
-    std::shared_ptr<Material> Replacement(const std::shared_ptr<Material>& source, const std::shared_ptr<Shader>& shader);
+    std::shared_ptr<Material> Replacement(const std::shared_ptr<Material>& source,
+                                          const std::shared_ptr<Shader>& shader);
 
     /// Lets go of the copies that no renderer has any more.
     void ForgetUnused();

@@ -1,9 +1,9 @@
 #include "room/companions.h"
 
 #include "engine/scene/scene_object.h"
-//@outline #include "look/interaction_outline.h"
 #include "interface/hud/mobile_hud.h"
 #include "interface/reward/reward_ui.h"
+#include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
 #include "room/room.h"
 #include "widgets/scene_localization.h"
@@ -35,7 +35,7 @@ void Companions::AddInterface(OrnakRodedRoom& room) {
     //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
     //@displays Attach<RodedContractOutlook>(room);
     room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);
-    //@outline selection = Attach<RodedInteractionOutline>(room);
+    selection = Attach<RodedInteractionOutline>(room);
     //@feedback rewards = Attach<RodedRewardPresentation>(room);
 }
 

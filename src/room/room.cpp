@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "localization/localization.h"
-//@outline #include "look/interaction_outline.h"
+#include "look/interaction_outline.h"
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"
 #include "model/save/save_store.h"
@@ -90,7 +90,7 @@ void OrnakRodedRoom::UpdateStarterChoice() {
     if (!slot) {
         targeting.Clear();
     }
-    //@outline companions.selection->Select(targeting.OutlineTarget());
+    companions.selection->Select(targeting.OutlineTarget());
     if (slot && !busy && player->Captured() && Pressed(Control::Interact)) {
         shop.Buy(slot->index);
     }
@@ -171,7 +171,7 @@ void OrnakRodedRoom::UpdatePresentation() {
         sword->SetGlow(sword->RodedHeat());
         //@board if (anvilDisplay) { anvilDisplay->ShowRuntimeState(*sword, InFever()); }
     }
-    //@outline companions.selection->Select(targeting.OutlineTarget());
+    companions.selection->Select(targeting.OutlineTarget());
 }
 
 // Only the first two gates hold here: recovery and saving go on behind the menu and the dialogs.

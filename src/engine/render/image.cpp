@@ -9,18 +9,6 @@
 #include <stb/stb_image_write.h>
 
 namespace Engine {
-namespace {
-
-// A PNG's rows run downward.
-void FlipRows(Image& image) {
-    const std::ptrdiff_t stride = std::ptrdiff_t{image.width} * Image::kChannels;
-    for (int y = 0; y < image.height / 2; ++y) {
-        const auto row = image.bytes.begin() + y * stride;
-        std::swap_ranges(row, row + stride, image.bytes.end() - (y + 1) * stride);
-    }
-}
-
-}  // namespace
 
 Image::Image(int width, int height, Color fill) : width(std::max(width, 0)), height(std::max(height, 0)) {
     const std::uint8_t pixel[kChannels]{ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
@@ -40,13 +28,15 @@ Image Image::FromPng(std::string_view file) {
         throw std::runtime_error("the image is malformed or cut short");
     }
     image.bytes.assign(pixels.get(), pixels.get() + std::ptrdiff_t{image.width} * image.height * kChannels);
-    FlipRows(image);
+
+    // A PNG's rows run downward.
+    image.FlipRows();
     return image;
 }
 
 std::string Image::ToPng() const {
     Image flipped = *this;
-    FlipRows(flipped);
+    flipped.FlipRows();
     std::string file;
     const auto append = [](void* text, void* data, int size) {
         static_cast<std::string*>(text)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
@@ -77,6 +67,14 @@ void Image::Paste(const Image& source, int x, int y) {
     const int columns = std::min(x + source.width, width) - left;
     for (int row = std::max(y, 0); columns > 0 && row < std::min(y + source.height, height); ++row) {
         std::copy_n(&source.bytes[source.Offset(left - x, row - y)], columns * kChannels, &bytes[Offset(left, row)]);
+    }
+}
+
+void Image::FlipRows() {
+    const std::ptrdiff_t stride = std::ptrdiff_t{width} * kChannels;
+    for (int y = 0; y < height / 2; ++y) {
+        const auto row = bytes.begin() + y * stride;
+        std::swap_ranges(row, row + stride, bytes.end() - (y + 1) * stride);
     }
 }
 

@@ -34,6 +34,8 @@ struct Image {
     /// Copies `source` in with its bottom left at (x, y). What falls outside is left out.
     void Paste(const Image& source, int x, int y);
 
+    void FlipRows();
+
 private:
     std::size_t Offset(int x, int y) const;
 };

@@ -1,9 +1,10 @@
 #include "room/forge/rewind_show.h"
 
 #include "engine/core/scope_exit.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
-//@outline #include "look/visual_registration.h"
+#include "look/visual_registration.h"
 #include "sword/sword.h"
 
 namespace Quorvane {
@@ -33,9 +34,9 @@ Handle<Transform> MakeClock(Vector3 anvil) {
 }
 
 Handle<Transform> MakePiece(const OrnakSword& sword) {
-    MeshRenderer& piece = /*@outline*/ CreatePrimitive(Primitive::Cube);
+    MeshRenderer& piece = RodedVisualRegistration::CreatePrimitive(Primitive::Cube);
     piece.Owner().SetName("Returning steel");
-    //@outline piece.Owner().GetComponent<Collider>()->SetEnabled(false);
+    piece.Owner().GetComponent<Collider>()->SetEnabled(false);
     piece.SetMaterial(sword.steel->GetMaterial());
     piece.GetTransform().SetLocalScale(kPieceSize);
     return &piece.GetTransform();

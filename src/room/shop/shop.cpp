@@ -1,6 +1,6 @@
 #include "room/shop/shop.h"
 
-//@outline #include "look/interaction_outline.h"
+#include "look/interaction_outline.h"
 #include "model/progress/codex.h"
 #include "model/rules/economy.h"
 #include "room/room.h"
@@ -138,7 +138,7 @@ void Shop::PresentStarterRelics() {
 void Shop::EndStarterRelicPresentation() {
     //@opening if (room.companions.starterLight) { room.companions.starterLight->Clear(); }
     room.targeting.Clear();
-    //@outline room.companions.selection->Select(nullptr);
+    room.companions.selection->Select(nullptr);
     room.RefreshDisplays();
 }
 

@@ -61,8 +61,8 @@ void CameraPainter::Cull(const Camera& camera) {
     });
     for (const QueuedDraw& draw : Graphics::QueuedDraws()) {
         const Bounds bounds = draw.mesh->LocalBounds().Transformed(draw.matrix);
-        if (draw.material->shader && draw.submesh < draw.mesh->SubmeshCount() && HasLayer(camera.cullingMask, draw.layer) &&
-            view.Intersects(bounds)) {
+        if (draw.material->shader && draw.submesh < draw.mesh->SubmeshCount() &&
+            HasLayer(camera.cullingMask, draw.layer) && view.Intersects(bounds)) {
             visible.push_back({draw.mesh.get(), draw.mesh->SubmeshRange(draw.submesh), draw.material.get(),
                                &draw.matrix, bounds, nullptr, draw.submesh, draw.layer});
         }
