@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "look/scene_look.h"
 #include "model/rules/sword_state.h"
 #include "model/save/saved_sword.h"
 
@@ -20,7 +21,7 @@ class RodedSwordVisual;
 
 /// One sword in the workshop: its rule state, with a body and a look. Its blade runs along its object's +y from a grip
 /// at the origin, and its flat faces -z.
-class OrnakSword final : public Component, public SwordState {
+class OrnakSword final : public Component, public SwordState, public KeepsOwnMaterials {
 public:
     /// The resource that swords are made from.
     static constexpr std::string_view kTemplate = "Zerur/Sword";

@@ -53,6 +53,7 @@ TEST_F(SwordDisplayTest, ASwordDissolvesIntoEachFormThatItEarnsAndDamageTakesNon
         player.WaitUntil([&] { return !Dissolving(sword); }, "the end of the dissolve");
         EXPECT_NEAR(Time::Now() - began, 0.62, 0.03);
         EXPECT_TRUE(Blade(sword).Shown());
+        EXPECT_TRUE(ReroroSceneLook::GetOutlineRenderers(Room().view.Get()).contains(&Blade(sword)));
         player.WaitUntilFree();
     }
 

@@ -1,6 +1,8 @@
 #include "sword/form/sword_evolution.h"
 
 #include "engine/core/time.h"
+#include "look/interaction_outline.h"
+#include "look/scene_look.h"
 #include "model/rules/fever.h"
 #include "sword/body/sword_collision.h"
 #include "sword/form/sword_metamorphosis.h"
@@ -146,12 +148,17 @@ void RodedSwordEvolution::Show(int id, Arrival arrival) {
         ApplyMaterials();
         metamorphosis.Reveal(*form.model);
     }
+    if (auto* selection = room->Owner().GetComponent<RodedInteractionOutline>()) {
+        selection->RefreshSword(&GetTransform());
+    }
+    ReroroSceneLook::RegisterVisual(form.model.Get());
 }
 
 void RodedSwordEvolution::ReplaceModel(const RodedWeaponFormDefinition& definition, const Template& source) {
     if (Active()) {
         form.model->SetActive(false);
         Destroy(form.model.Get());
+        ReroroSceneLook::RegisterVisual(nullptr);
     } else {
         plainLook.Hide(Owner(), Search::IncludeInactive);
     }

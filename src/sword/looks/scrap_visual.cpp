@@ -1,6 +1,7 @@
 #include "sword/looks/scrap_visual.h"
 
 #include "engine/effects/particle_system.h"
+#include "look/scene_look.h"
 #include "sword/form/sword_evolution.h"
 #include "sword/looks/scrap_mesh.h"
 #include "sword/looks/surface_values.h"
@@ -77,6 +78,7 @@ void RodedScrapVisual::Build(OrnakSword& sword) {
     Prepare(sword);
     pieces->SetEnabled(true);
     pieces->Owner().SetActive(true);
+    ReroroSceneLook::RegisterVisual(Pieces());
 }
 
 void RodedScrapVisual::RemovePieces() {

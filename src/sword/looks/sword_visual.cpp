@@ -1,6 +1,7 @@
 #include "sword/looks/sword_visual.h"
 
 #include "engine/core/time.h"
+#include "look/scene_look.h"
 #include "model/rules/fever.h"
 #include "sword/form/sword_evolution.h"
 #include "sword/looks/surface_values.h"
@@ -97,6 +98,7 @@ void RodedSwordVisual::OnStart() {
     BuildRunes(blade);
     BuildBarbs(blade);
     BuildFractures(blade);
+    ReroroSceneLook::RegisterVisual(&Owner());
 }
 
 void RodedSwordVisual::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/template.h"
+#include "look/scene_look.h"
 
 namespace Quorvane {
 
@@ -18,6 +19,7 @@ SceneObject* CreateWard(std::string name, Transform& parent, const Pose& localPo
         collider->SetEnabled(false);
         Destroy(collider);
     }
+    ReroroSceneLook::RegisterVisual(&ward);
     return &ward;
 }
 
