@@ -77,12 +77,12 @@ const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
     player.Use(Station::Window);
     shoot.Take("rest");
 
+    // Only this relic leaves a broken sword any worth.
+    player.Run().relics[0] = {"shard", 1};
     OrnakSword& doomed = player.BringToAnvil();
     doomed.noviceReachedFive = doomed.noviceRewindUsed = true;
-    for (const RodedOutcome outcome : {RodedOutcome::GreatSuccess, RodedOutcome::Success, RodedOutcome::Destruction}) {
-        Testing::RigNextBlow(player.Room(), outcome);
-        player.Strike();
-    }
+    Testing::RigNextBlow(player.Room(), RodedOutcome::Destruction);
+    player.Strike();
     player.LeaveAnvil(false);
     player.Approach(Station::Window);
     shoot.Take("scrap");
