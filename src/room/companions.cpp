@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "interface/hud/mobile_hud.h"
+#include "interface/menu/language_menu.h"
 #include "interface/reward/reward_ui.h"
 #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
@@ -30,7 +31,7 @@ void Companions::AddInput(OrnakRodedRoom& room) {
 void Companions::AddInterface(OrnakRodedRoom& room) {
     //@notices notices = Attach<RodedUnlockPresentation>(room);
     //@platform Attach<RodedSteamAchievements>(room);
-    //@menu menu = Attach<RodedLanguageMenu>(room);
+    menu = Attach<RodedLanguageMenu>(room);
     rewardUI = Attach<RodedRewardUI>(room);
     //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
     //@displays Attach<RodedContractOutlook>(room);

@@ -7,13 +7,14 @@ namespace Quorvane {
 
 class OrnakRodedRoom;
 class RodedInteractionOutline;
+class RodedLanguageMenu;
 class RodedRewardUI;
 
 /// The components that the room adds to its own object as it starts. Their order matters, because those that listen to
 /// strikes are called in the order in which they subscribed.
 struct Companions {
     Handle<RodedInteractionOutline> selection;
-    //@menu Handle<RodedLanguageMenu> menu;
+    Handle<RodedLanguageMenu> menu;
     Handle<RodedRewardUI> rewardUI;
     //@wallet Handle<RodedWalletHUD> wallet;
     //@feedback Handle<RodedRewardPresentation> rewards;

@@ -1,12 +1,14 @@
 #include "room/room.h"
 
 #include "engine/core/log.h"
+#include "engine/core/profile.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "interface/menu/language_menu.h"
 #include "localization/localization.h"
 #include "look/interaction_outline.h"
 #include "model/progress/achievements.h"
@@ -192,7 +194,9 @@ void OrnakRodedRoom::OnApplicationPause(bool paused) {
     if (RodedMobileInput::Enabled()) {
         RodedMobileInput::Clear();
         FlushDocuments();
-        //@menu if (!Profile::Current().isEditor) { companions.menu->Open(); }
+        if (!Profile::Current().isEditor) {
+            companions.menu->Open();
+        }
     }
 }
 

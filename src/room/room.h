@@ -117,14 +117,13 @@ public:
     /// The same for a refusal of the rules, which also sounds.
     bool Refuse(std::string_view refusal, float seconds = kNoticeSeconds);
 
-    bool FinalJudgementAllowsMovement() const;
-
     bool GameplayInitialized() const override { return gameplayInitialized; }
     bool StartScreenActive() const override { return startScreen.Active(); }
     bool StartRecoveryRequired() const override { return startRecoveryRequired; }
     bool TutorialActive() const override;
     bool StarterChoiceActive() const override;
     bool FinalJudgementActive() const override;
+    bool FinalJudgementAllowsMovement() const override;
     bool Busy() const override { return busy; }
     bool IssuingSwords() const override { return supply.Issuing(); }
     bool RunComplete() const override { return day.RunComplete(); }

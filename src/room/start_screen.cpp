@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "interface/menu/language_menu.h"
 #include "model/save/save_store.h"
 #include "room/controls.h"
 #include "room/room.h"
@@ -83,8 +84,8 @@ void StartScreen::Update() {
         }
     } else if (Pressed(Control::Strike)) {
         if (RodedSaveStore::IsProtected(room.saver.RunDocument())) {
-            //@menu room.companions.menu->Open();
-            //@menu room.companions.menu->ShowPage(RodedLanguageMenu::Page::Saves);
+            room.companions.menu->Open();
+            room.companions.menu->ShowPage(RodedLanguageMenu::Page::Saves);
         } else {
             room.forge.Strike();
         }

@@ -7,7 +7,6 @@
 #include "engine/render/texture.h"
 #include "quorvane.h"
 
-
 namespace Quorvane {
 
 /// Pictures by key, each asked for once and then kept. One that is missing is null.

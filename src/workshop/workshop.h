@@ -67,6 +67,7 @@ public:
     virtual bool TutorialActive() const = 0;
     virtual bool StarterChoiceActive() const = 0;
     virtual bool FinalJudgementActive() const = 0;
+    virtual bool FinalJudgementAllowsMovement() const = 0;
 
     /// A timed action is running, and the player can start no other.
     virtual bool Busy() const = 0;

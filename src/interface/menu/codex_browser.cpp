@@ -79,7 +79,8 @@ CodexBrowser::Listing<RodedItemDefinition> CodexBrowser::Items(int pageSize) {
         const bool known = RodedCodex::KnownRelic(item);
         ++listing.total;
         listing.found += known;
-        if (itemFilter == ItemFilter::All || (itemFilter == ItemFilter::Found ? known : RodedCodex::RelicUnlocked(item))) {
+        if (itemFilter == ItemFilter::All ||
+            (itemFilter == ItemFilter::Found ? known : RodedCodex::RelicUnlocked(item))) {
             listing.shown.push_back(&item);
         }
     }

@@ -192,7 +192,8 @@ void DesktopMenu::DrawDisplaySettings() {
         display.ToggleMode();
     }
     Text({338, 349, 310, 44}, T("resolution"), {});
-    display.StepResolution(Stepper({742, 349, 412, 44}, 54, fmt::format("{} × {}", choice.size.width, choice.size.height)));
+    display.StepResolution(
+        Stepper({742, 349, 412, 44}, 54, fmt::format("{} × {}", choice.size.width, choice.size.height)));
 
     int& rate = RodedUserSettings::Data().frameRate;
     Text({338, 437, 310, 44}, T("frameRate"), {});

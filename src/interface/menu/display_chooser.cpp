@@ -1,6 +1,7 @@
 #include "interface/menu/display_chooser.h"
 
 #include <set>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "model/settings/user_settings.h"
@@ -24,7 +25,8 @@ void Apply(DisplayMode display) {
     RodedSettingsData& settings = RodedUserSettings::Data();
     settings.width = display.size.width;
     settings.height = display.size.height;
-    settings.mode = display.mode == WindowMode::Windowed ? RodedSettingsData::kWindowed : RodedSettingsData::kFullScreen;
+    settings.mode =
+        display.mode == WindowMode::Windowed ? RodedSettingsData::kWindowed : RodedSettingsData::kFullScreen;
     settings.displayChosen = true;
     RodedUserSettings::ApplyDisplay();
 }

@@ -122,7 +122,8 @@ void RodedLanguageMenu::Close() {
 }
 
 bool RodedLanguageMenu::PlayerResumes() const {
-    return !transitioning && (!room->RunComplete() || !room->Campaign().finished || room->FinalJudgementAllowsMovement());
+    return !transitioning &&
+           (!room->RunComplete() || !room->Campaign().finished || room->FinalJudgementAllowsMovement());
 }
 
 void RodedLanguageMenu::GoBack() {

@@ -176,7 +176,8 @@ void TouchMenu::DrawHome() {
     const std::span<const RodedLanguageMenu::HomeEntry> entries = menu.HomeEntries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t row = i / 2;
-        if (Button({60 + 435 * static_cast<float>(i % 2), 100 + 88 * static_cast<float>(row), 405, 68}, T(entries[i].key))) {
+        if (Button({60 + 435 * static_cast<float>(i % 2), 100 + 88 * static_cast<float>(row), 405, 68},
+                   T(entries[i].key))) {
             menu.Choose(entries[i]);
         }
     }

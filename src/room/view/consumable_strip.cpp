@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/texture.h"
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "room/view/desktop_canvas.h"
 #include "widgets/gold_currency.h"
+#include "widgets/relic_portrait_cache.h"
 
 namespace Quorvane {
 namespace {
@@ -76,18 +76,10 @@ void ConsumableStrip::DrawCard(const RodedItemDefinition& item, std::size_t inde
         Gui::Fill(part({0, 0, kCardSize.x, 3}), kSelectedBarColor);
     }
     const GuiStyle label = Style(19, TextAnchor::MiddleLeft, kTextColor);
-    Gui::DrawFitted(part({43, 3, 58, 52}), Picture(item.id));
+    Gui::DrawFitted(part({43, 3, 58, 52}), RodedRelicPortraitCache::Get(item.id));
     Gui::Label(part({8, 6, 25, 26}), Consumables::KeyLabel(index), label);
     Gui::Label(part({115, 15, 50, 28}), fmt::format("×{}", room.Campaign().Uses(item.id)), label);
     Gui::Label(part({5, 54, 158, 35}), item.LocalizedName(), Style(17, TextAnchor::MiddleCenter, kTextColor));
-}
-
-const std::shared_ptr<Texture>& ConsumableStrip::Picture(const std::string& id) {
-    auto found = usePictures.find(id);
-    if (found == usePictures.end()) {
-        found = usePictures.try_emplace(id, "Zerur/RelicPortraits/" + id).first;
-    }
-    return found->second.Get();
 }
 
 }  // namespace Quorvane

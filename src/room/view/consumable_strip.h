@@ -1,10 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "engine/gui/gui.h"
 #include "widgets/cached_text.h"
-#include "widgets/lazy_resource.h"
 
 namespace Quorvane {
 
@@ -21,12 +18,10 @@ public:
 private:
     void DrawDetail(const RodedItemDefinition& item, Vector2 bottomCenter);
     void DrawCard(const RodedItemDefinition& item, std::size_t index, Vector2 corner, bool selected);
-    const std::shared_ptr<Texture>& Picture(const std::string& id);
     GuiStyle Style(int size, TextAnchor alignment, Color color) const;
 
     OrnakRodedRoom& room;
     CachedText<std::string> detail;
-    std::map<std::string, LazyResource<Texture>> usePictures;
 };
 
 }  // namespace Quorvane

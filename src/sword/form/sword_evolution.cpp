@@ -21,7 +21,7 @@ constexpr float kBurstDecay = 4;
 constexpr float kBurstSeconds = 1.4f;
 
 constexpr Vector3 kWardPosition{0.13f, 0.35f, -0.13f};
-constexpr float kWardScale = 0.2f;
+constexpr float kWardScale = 0.6f;
 
 float Burst(const ShownForm& form) {
     for (const Handle<FormRig> rig : form.rigs) {
