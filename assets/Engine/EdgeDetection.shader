@@ -29,5 +29,9 @@ void main() {
     float here = Nearness(vec2(0.0));
     float edge = max(EdgeAlong(vec2(pixels * uSourceTexel.x, 0.0), here, pixelAngle),
                      EdgeAlong(vec2(0.0, pixels * uSourceTexel.y), here, pixelAngle));
+
+    // Pixels along the border have neighbours on one side only.
+    vec2 margin = min(gl_FragCoord.xy, uScreenSize.xy - gl_FragCoord.xy);
+    edge *= step(pixels, min(margin.x, margin.y));
     fragColor = vec4(_Color.rgb, _Color.a * edge);
 }

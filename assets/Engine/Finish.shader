@@ -26,6 +26,9 @@
 // Colours are left as they are up to here, and then bend over towards white.
 const float kShoulder = 0.8;
 
+// Only what lies above the threshold glows, and that is thinly spread.
+const float kBloomGain = 2.5;
+
 vec4 Fetch(ivec2 pixel) { return texelFetch(uSource, clamp(pixel, ivec2(0), ivec2(uScreenSize.xy) - 1), 0); }
 
 float Brightness(vec4 color) { return sqrt(min(Luminance(color.rgb), 1.0)); }
@@ -107,7 +110,7 @@ void main() {
     color = Smoothed(color, uv);
 #endif
 #ifdef _BloomMap_SET
-    color += texture(_BloomMap, uv).rgb * _BloomIntensity;
+    color += texture(_BloomMap, uv).rgb * (_BloomIntensity * kBloomGain);
 #endif
     color = ToneMapped(max(color, 0.0) * (_Adjustments.x * Vignetting()));
     fragColor = vec4(Grainy(Graded(ToSrgb(color))), alpha);

@@ -11,10 +11,6 @@ const OstrelIllustrationStyle* OstrelIllustrationStyle::For(const Camera& camera
     return style && style->ActiveAndEnabled() ? style : nullptr;
 }
 
-void OstrelIllustrationStyle::UpdateGlobals() {
-    UpdateGlobalsWithout(nullptr);
-}
-
 void OstrelIllustrationStyle::Publish(Material& composite) const {
     const auto setRange = [&](PropertyName name, Vector3 range) {
         composite.SetVector(name, {range.x, range.y, range.z, 0});
@@ -32,7 +28,7 @@ void OstrelIllustrationStyle::Publish(Material& composite) const {
     composite.SetFloat("_SmoothMargin", smoothMargin);
 }
 
-void OstrelIllustrationStyle::UpdateGlobalsWithout(const OstrelIllustrationStyle* leaving) {
+void OstrelIllustrationStyle::UpdateGlobals(const OstrelIllustrationStyle* leaving) {
     bool grades = false;
     ForEachEnabled([&](const OstrelIllustrationStyle& style) {
         grades = grades || (&style != leaving && style.lut && style.lutStrength > 0);

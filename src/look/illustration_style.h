@@ -41,16 +41,13 @@ public:
     /// The camera's own style while that is active and enabled, else null.
     static const OstrelIllustrationStyle* For(const Camera& camera);
 
-    /// Tells all shaders whether any style grades the screen.
-    static void UpdateGlobals();
+    /// Tells all shaders whether any style grades the screen, but for the one that is `leaving`.
+    static void UpdateGlobals(const OstrelIllustrationStyle* leaving = nullptr);
 
     void Publish(Material& composite) const;
 
     void OnEnable() override { UpdateGlobals(); }
-    void OnDisable() override { UpdateGlobalsWithout(this); }
-
-private:
-    static void UpdateGlobalsWithout(const OstrelIllustrationStyle* leaving);
+    void OnDisable() override { UpdateGlobals(this); }
 };
 
 }  // namespace Quorvane

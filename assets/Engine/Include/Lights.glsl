@@ -5,7 +5,7 @@
 const int kMostPointLights = 12;
 
 // Keeps a point light finite at its very centre, as if it had a size.
-const float kPointLightSoftness = 0.04;
+const float kPointLightSoftness = 0.02;
 
 // Towards the key light.
 uniform vec3 uKeyDirection;
@@ -40,19 +40,26 @@ uniform vec2 uProbeLevels;
 
 vec3 Ambient(vec3 direction) { return mix(uAmbientGround, uAmbientSky, direction.y * 0.5 + 0.5); }
 
+// The mean of two filtered taps, this many texels to either side.
+float ShadowPair(vec3 at, vec2 texels) {
+    vec3 offset = vec3(texels * uShadowTexel.x, 0.0);
+    return 0.5 * (texture(uShadowMap, at + offset) + texture(uShadowMap, at - offset));
+}
+
 // 1 in the key light and 0 in full shadow, whatever the light's shadow strength.
 float KeyVisibility(vec3 position, vec3 normal) {
 #ifdef uShadowStrength_SET
     // Moving the point off its surface stops the surface from shading itself, and leaves no gap under a caster.
     vec3 lifted = position + (normal * 2.2 + uKeyDirection) * uShadowTexel.y;
     vec3 at = (uWorldToShadow * vec4(lifted, 1.0)).xyz;
-    vec2 spread = vec2(1.1, 0.45) * uShadowTexel.x;
-    float lit = texture(uShadowMap, at + vec3(spread, 0.0)) + texture(uShadowMap, at - vec3(spread, 0.0)) +
-                texture(uShadowMap, at + vec3(-spread.y, spread.x, 0.0)) +
-                texture(uShadowMap, at + vec3(spread.y, -spread.x, 0.0));
+#ifdef uSoftware_SET
+    float lit = ShadowPair(at, vec2(0.6, 0.6));
+#else
+    float lit = 0.5 * (ShadowPair(at, vec2(1.3, 0.5)) + ShadowPair(at, vec2(-0.5, 1.3)));
+#endif
     vec3 outward = abs(at - 0.5);
     float within = Saturate((0.5 - max(outward.x, max(outward.y, outward.z))) * 25.0);
-    return mix(1.0, lit * 0.25, within * uReceivesShadows);
+    return mix(1.0, lit, within * uReceivesShadows);
 #else
     return 1.0;
 #endif
@@ -62,11 +69,12 @@ float KeyVisibility(vec3 position, vec3 normal) {
 vec3 PointLight(int index, vec3 position, out vec3 direction) {
     vec4 place = uPointLightPlaces[index];
     vec3 offset = place.xyz - position;
-    float squared = dot(offset, offset) + 1e-6;
-    direction = offset * inversesqrt(squared);
+    float squared = dot(offset, offset);
+    float nearness = inversesqrt(squared + kPointLightSoftness);
+    direction = offset * nearness;
     float reach = squared * place.w;
-    float window = Saturate(1.0 - reach * reach);
-    return uPointLightColors[index].rgb * (window * window / (squared + kPointLightSoftness));
+    float falloff = max(1.0 - reach * reach, 0.0) * nearness;
+    return uPointLightColors[index].rgb * (falloff * falloff);
 }
 
 // What a mirror of this roughness shows in `direction`.

@@ -59,6 +59,8 @@ void main() {
     float nearness = Nearness(ivec2(0));
     float line = max(LineAcross(ivec2(reach, 0), info, nearness), LineAcross(ivec2(0, reach), info, nearness));
     line *= _OutlineStrength * _OutlineColor.a * (1.0 - smoothstep(_OutlineFade.x, _OutlineFade.y, 1.0 / nearness));
+    vec2 margin = min(gl_FragCoord.xy, _OstrelInfoSize.xy - gl_FragCoord.xy);
+    line *= step(float(reach), min(margin.x, margin.y));
     vec4 scene = Tap(uSource, ivec2(0));
     vec3 pen = _OutlineColor.rgb * (0.25 + Tap(_OstrelSurface, ivec2(0)).rgb);
     vec3 color = mix(scene.rgb, min(pen, scene.rgb), Saturate(line));

@@ -11,9 +11,9 @@ uniform float _RodedAnimeTextureDetail;
 uniform float _RodedAnimeExposure;
 uniform float _RodedAnimeColorLift;
 
-// The scene's own lights give the colours. These make the look's usual strengths a little brighter than they are.
-const float kFillGain = 1.5;
-const float kKeyGain = 1.5;
+// The scene's own lights give the colours. These bring the look's usual strengths to about theirs.
+const float kFillGain = 1.35;
+const float kKeyGain = 1.3;
 
 // Lamplight reaches this far round the back of a shape, and levels off towards this brightness, as a wash of paint does.
 const float kLampWrap = 0.25;
@@ -25,11 +25,14 @@ float KeyShadow(vec3 normal) {
 
 vec3 Lamplight(vec3 normal) {
     vec3 sum = vec3(0.0);
-    FOR_EACH_POINT_LIGHT(i) {
+
+    // With the test at the top, the software renderer runs the body once more. Without lights, the first one is black.
+    int i = 0;
+    do {
         vec3 toLight;
         vec3 light = PointLight(i, vPosition, toLight);
         sum += light * Saturate(dot(normal, toLight) * (1.0 - kLampWrap) + kLampWrap);
-    }
+    } while (++i < uPointLightCount);
     return sum / (1.0 + max(sum.r, max(sum.g, sum.b)) / kBrightestLamplight);
 }
 
@@ -63,7 +66,7 @@ vec3 Anime(Surface surface) {
     vec3 lamps = Lamplight(surface.normal);
     float level = Luminance(lamps) + 1e-4;
     float banded = dot(smoothstep(vec3(0.14, 0.36, 0.8), vec3(0.155, 0.39, 0.85), vec3(level)), vec3(0.14, 0.22, 0.4));
-    vec3 light = Ambient(vec3(0.0, 0.5, 0.0)) * (_ReroroAmbient * kFillGain) * vec3(0.92, 0.96, 1.15) +
+    vec3 light = Ambient(vec3(0.0, 0.5, 0.0)) * _ReroroAmbient * vec3(0.85, 0.89, 1.05) +
                  uKeyColor * _ReroroKeyStrength * mix(1.0 - _ReroroShadowStrength * 1.6, 1.0, lit) + lamps * (banded / level);
     return albedo * light * _RodedAnimeExposure + surface.emission;
 }

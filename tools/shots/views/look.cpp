@@ -1,7 +1,7 @@
 #include "common/workshop_views.h"
-#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "harness/player.h"
 #include "look/illustration_style.h"
 #include "look/interaction_outline.h"
 #include "look/scene_look.h"
@@ -18,32 +18,30 @@ constexpr Vector3 kProbePosition{0, 1.65f, 0};
 // Pitch and yaw, in the order of a cube texture's faces.
 constexpr std::array<Vector2, 6> kCubeFaces{{{0, 90}, {0, -90}, {-90, 0}, {90, 0}, {0, 0}, {0, 180}}};
 
-void TakeOverview(Shoot& shoot) {
-    shoot.Save(shoot.Graphics().Photograph(kWorkshopViews.back().Apply(), Screen::Width(), Screen::Height()));
-}
-
-// The default look as the screen shows it, with the anvil selected.
-const Shot kInk("look-ink", [](Shoot& shoot) {
+// The room in play, as the screen shows it once `restyle` has had its way.
+void TakeOverview(Shoot& shoot, void (*restyle)(ReroroSceneLook& look)) {
     Testing::GameHarness& game = shoot.Start({.scene = "workshop"});
-    CreateObject("Selection").AddComponent<RodedInteractionOutline>().Select(&FindObject("Anvil")->GetTransform());
-    game.Run(1);
+    Testing::Player(game).StartGame();
+    restyle(*FindComponent<ReroroSceneLook>());
+    game.Run(2);
     kWorkshopViews.back().Apply();
     shoot.Take();
+}
+
+const Shot kInk("look-ink", [](Shoot& shoot) {
+    TakeOverview(shoot, [](ReroroSceneLook& look) {
+        look.Owner().AddComponent<RodedInteractionOutline>().Select(&FindObject("Anvil")->GetTransform());
+    });
 });
 
-const Shot kAnime("look-anime", [](Shoot& shoot) {
-    Testing::GameHarness& game = shoot.Start({.scene = "workshop"});
-    FindComponent<ReroroSceneLook>()->animeLighting = true;
-    game.Run(1);
-    TakeOverview(shoot);
-});
+const Shot kAnime("look-anime",
+                  [](Shoot& shoot) { TakeOverview(shoot, [](ReroroSceneLook& look) { look.animeLighting = true; }); });
 
 const Shot kIllustrated("look-illustrated", [](Shoot& shoot) {
-    Testing::GameHarness& game = shoot.Start({.scene = "workshop"});
-    FindComponent<ReroroSceneLook>()->outlines = false;
-    FindComponent<OstrelIllustrationStyle>()->SetEnabled(true);
-    game.Run(1);
-    TakeOverview(shoot);
+    TakeOverview(shoot, [](ReroroSceneLook& look) {
+        look.outlines = false;
+        FindComponent<OstrelIllustrationStyle>()->SetEnabled(true);
+    });
 });
 
 // This one is an asset: scripts/art makes the room's cube map of it.

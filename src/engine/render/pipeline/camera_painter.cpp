@@ -123,6 +123,7 @@ void CameraPainter::PublishCamera(const RenderFrame& frame) {
     values.SetVector("uCameraPlanes", {camera.nearPlane, camera.farPlane, camera.orthographicSize > 0 ? 1.0f : 0, 0});
     values.SetVector("uScreenSize", {size.x, size.y, 1 / size.x, 1 / size.y});
     values.SetFloat("uTime", Time::Now());
+    values.SetFloat("uSoftware", device.IsSoftware() ? 1 : 0);
 }
 
 void CameraPainter::DrawBackground(const Camera& camera, const PictureOutput& output) {
