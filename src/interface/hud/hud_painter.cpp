@@ -20,6 +20,7 @@ constexpr Color kInk{0.035f, 0.049f, 0.062f, 0.88f};
 constexpr Color kGold{0.83f, 0.66f, 0.39f, 0.92f};
 constexpr Color kPaper{0.98f, 0.94f, 0.84f};
 constexpr Color kMuted{0.71f, 0.73f, 0.72f};
+constexpr Color kHintColor{0.84f, 0.85f, 0.83f};
 constexpr Color kHeldFill{0.24f, 0.19f, 0.12f, 0.98f};
 constexpr Color kHeldTint{0.72f, 0.68f, 0.6f};
 constexpr Color kTextShadow{0.12f, 0.08f, 0.035f, 0.9f};
@@ -67,7 +68,7 @@ void HudPainter::Draw(const HudLayout& layout, const RodedMobileInput& input, co
     Gui::State().transform = layout.canvas;
 
     DrawPanel(layout.status, Style(kStatusText, kPaper, {10, 10, 4, 4}), RodedGoldCurrency::HudVerticalOffset());
-    DrawPanel(layout.hint, Style(kSmallText, kMuted, {12, 12, 5, 5}), 0);
+    DrawPanel(layout.hint, Style(kSmallText, kHintColor, {16, 16, 9, 9}), 0);
     if (layout.showCrosshair) {
         DrawCrosshair(layout);
     }

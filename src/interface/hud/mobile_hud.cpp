@@ -175,9 +175,9 @@ void RodedMobileHUD::LayOutStartScreen() {
 
 void RodedMobileHUD::LayOutOpening() {
     //@opening if (opening->CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip,
-    //MobileText("跳过教程", "Skip tutorial"), true, true}); }
+    // MobileText("跳过教程", "Skip tutorial"), true, true}); }
     //@opening if (!opening->Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton),
-    //Action::Continue, MobileText("继续", "Continue"), opening->Ready(), true}); }
+    // Action::Continue, MobileText("继续", "Continue"), opening->Ready(), true}); }
 }
 
 void RodedMobileHUD::LayOutPlay() {
@@ -250,7 +250,7 @@ void RodedMobileHUD::LayOutPanels() {
     layout.status.text = model.MobileStatus();
 
     layout.hint.text = model.MobileHint();
-    const float height = Clamp(23 * static_cast<float>(CountHintLines(layout.hint.text)) + 20, 74, 130);
+    const float height = Clamp(23 * static_cast<float>(CountHintLines(layout.hint.text)) + 30, 74, 130);
     const float gap = room->player->Working() ? kAnvilHintGap : kHintGap;
     layout.hint.rect = layout.BottomCenter({-kHintWidth / 2, -gap - height, kHintWidth, height});
 }

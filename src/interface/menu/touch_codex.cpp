@@ -51,8 +51,8 @@ void TouchMenu::DrawWeaponCodex() {
         if (Button(tile, {}, &form == forms.selected)) {
             menu.codex.SelectCodex(form.id);
         }
-        DrawForm({tile.x + 12, tile.y + 16, 90, 58}, form);
-        Text({tile.x + 5, tile.y + 72, 104, 28}, CodexBrowser::Grade(form), 19);
+        DrawForm({tile.x + 12, tile.y + 12, 90, 58}, form);
+        Text({tile.x + 5, tile.y + 67, 104, 28}, CodexBrowser::Grade(form), 19);
     }
     if (const RodedCodexEntry* form = forms.selected) {
         DrawForm({640, 148, 210, 158}, *form);
@@ -71,9 +71,9 @@ void TouchMenu::DrawItemCodex() {
             menu.codex.SelectItem(item.id);
             menu.view.detailPage = 0;
         }
-        Gui::DrawFitted({tile.x + 18, tile.y + 16, 78, 47}, RodedRelicPortraitCache::GetForMenu(item.id),
+        Gui::DrawFitted({tile.x + 18, tile.y + 14, 78, 56}, RodedRelicPortraitCache::GetForMenu(item.id),
                         RodedCodex::KnownRelic(item) ? kWhite : kSilhouette);
-        Text({tile.x + 5, tile.y + 63, 104, 41}, CodexBrowser::Name(item), 17);
+        Text({tile.x + 5, tile.y + 69, 104, 26}, CodexBrowser::Name(item), 16);
     }
     if (const RodedItemDefinition* item = items.selected) {
         Text({570, 142, 350, 52}, CodexBrowser::Name(*item), 25);

@@ -253,8 +253,8 @@ void TouchMenu::DrawSaveSlots() {
         const float y = 135 + 106 * static_cast<float>(slot.number - 1);
         const bool current = slot.number == menu.Room().SaveSlot();
         Panel({65, y, 830, 94}, false, kPlainSlot);
-        Text({85, y + 9, 520, 34}, fmt::format("{} {}", T("slot"), slot.number), 22, kLeft);
-        Text({85, y + 43, 520, 43}, slot.Status(" · "), 19, kLeft);
+        Text({95, y + 13, 520, 34}, fmt::format("{} {}", T("slot"), slot.number), 22, kLeft);
+        Text({95, y + 46, 520, 32}, slot.Status(" · "), 19, kLeft);
 
         const Gui::Scope scope;
         Gui::State().enabled = menu.CanSelect(slot);
