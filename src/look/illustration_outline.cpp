@@ -4,7 +4,7 @@
 #include "engine/scene/transform.h"
 #include "look/illustration_style.h"
 
-namespace Quorvane {
+namespace Quorvane::inline Rendering {
 namespace {
 
 constexpr std::string_view kInfoPass = "OstrelInfo";
@@ -76,4 +76,4 @@ void OstrelOutlineFeature::CompositePass::Draw(RenderFrame& frame) {
     frame.device.DrawScreen(*material, frame.CopyColor("_OstrelOutlineSource"));
 }
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Rendering

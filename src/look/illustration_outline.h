@@ -5,7 +5,7 @@
 #include "engine/render/render_feature.h"
 #include "quorvane.h"
 
-namespace Quorvane {
+namespace Quorvane::inline Rendering {
 
 /// Pen lines and a colour grade, for each camera that has an `OstrelIllustrationStyle`. One pass draws the normals and
 /// materials of the opaque scene into targets of its own, and another draws lines where those or the depth change.
@@ -47,4 +47,4 @@ private:
     CompositePass compositePass;
 };
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Rendering

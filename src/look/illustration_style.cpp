@@ -4,7 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 
-namespace Quorvane {
+namespace Quorvane::inline Rendering {
 
 const OstrelIllustrationStyle* OstrelIllustrationStyle::For(const Camera& camera) {
     const auto* style = camera.Owner().GetComponent<OstrelIllustrationStyle>();
@@ -36,4 +36,4 @@ void OstrelIllustrationStyle::UpdateGlobals(const OstrelIllustrationStyle* leavi
     Graphics::Globals().SetFloat("_OstrelScreenLUT", grades ? 1 : 0);
 }
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Rendering

@@ -11,7 +11,7 @@ class Camera;
 class Material;
 }  // namespace Engine
 
-namespace Quorvane {
+namespace Quorvane::inline Rendering {
 
 /// On a camera, it asks `OstrelOutlineFeature` for pen lines and a colour grade.
 class OstrelIllustrationStyle final : public Component, public Roster<OstrelIllustrationStyle> {
@@ -50,4 +50,4 @@ public:
     void OnDisable() override { UpdateGlobals(this); }
 };
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Rendering

@@ -9,7 +9,7 @@
 #include "engine/render/volume.h"
 #include "engine/scene/world.h"
 
-namespace Quorvane {
+namespace Quorvane::inline Art {
 namespace {
 
 constexpr int kInterfaceLayer = 5;
@@ -212,4 +212,4 @@ void ReroroSceneLook::BeginCamera(const Camera& camera) {
     RefreshRenderers();
 }
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Art

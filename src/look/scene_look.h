@@ -13,7 +13,7 @@ class Volume;
 struct VolumeProfile;
 }  // namespace Engine
 
-namespace Quorvane {
+namespace Quorvane::inline Art {
 
 /// A component that derives from this, as the sword does, keeps the standard lit materials of all below it.
 class KeepsOwnMaterials {
@@ -101,4 +101,4 @@ private:
     int visualRegistrations = 0;
 };
 
-}  // namespace Quorvane
+}  // namespace Quorvane::inline Art

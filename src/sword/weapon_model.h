@@ -4,12 +4,12 @@
 
 #include "engine/core/shapes.h"
 #include "engine/scene/transform.h"
-#include "quorvane.h"
+#include "look/mobile_memory.h"
 
 namespace Quorvane {
 
 /// On the root of a form's model: what was measured when the model was made. All of it is in the model's space.
-class RodedWeaponModel final : public Component {
+class RodedWeaponModel final : public Component, public MeshDataUser {
 public:
     int formId = 0;
 
@@ -31,6 +31,12 @@ public:
 
     ENGINE_FIELDS(RodedWeaponModel, formId, collisionSlices, contactInModel, contactAnchor, gripInModel, gripAnchor,
                   displayPivot, hasBakedGeometry, geometryBounds, geometryTop, supportVertices)
+
+    /// Without all of the baked data, picking and colliders are worked out from the meshes.
+    bool NeedsMeshData() const override {
+        constexpr std::size_t kFewestHullCorners = 4;
+        return !hasBakedGeometry || supportVertices.size() < kFewestHullCorners || collisionSlices.empty();
+    }
 };
 
 /// Marks an object of a form's model, with all below it, as an effect: it is seen, but is no part of the solid body.
