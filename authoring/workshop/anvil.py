@@ -35,7 +35,7 @@ def iron_body():
     waist = waist.painted(0.62, lambda _, n: np.abs(n[:, 0] * n[:, 2]) < 0.15).gradient(0.6)
     face = box((0.82, 0.06, 0.32), STEEL, 0.012, (0.10, FACE_HEIGHT - 0.03, 0)).sliced("x", (-0.1, 0.1, 0.3))
     scars = join(stroke((x, z), (x + 0.06, z + lean), 0.005, STEEL) for x, z, lean in FACE_SCARS)
-    face = face.edge_lit(0.3) + scars.turned(x=90).moved(y=FACE_HEIGHT + 0.0005).tinted(0.6)
+    face = face.edge_lit((0.13, 0.16, 0.21)) + scars.turned(x=90).moved(y=FACE_HEIGHT + 0.0005).tinted(0.35)
     face = face.sooted((0, FACE_HEIGHT, 0), 0.4, 0.55)
     hardy_hole = box((0.045, 0.004, 0.045), IRON, 0, (0.42, FACE_HEIGHT, 0.04)).tinted(0.08)
     return waist + horn() + face + hardy_hole

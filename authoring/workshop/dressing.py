@@ -19,14 +19,15 @@ def floor_collider(x, z, width, height, depth):
 
 
 def board_stand():
-    """The frame behind the anvil. The board hangs at (0, 1.62, -0.35) and the ticket paper to its left."""
-    posts = timber((0.1, 2.14, 0.1), (0.66, 1.07, -0.22), DARK_OAK).mirrored()
-    rails = join(timber((1.62, 0.1, 0.07), (0, y, -0.25), DARK_OAK) for y in (1.2, 2.04))
-    panel = boarding((1.46, 0.74, 0.03), 4, "y", (0, 1.62, -0.275), DARK_OAK).tinted(0.7)
-    irons = join(strap((0.07, 0.16, 0.01), (0.66, y, -0.292)) for y in (1.2, 2.04)).mirrored()
-    leaf = boarding((0.86, 0.62, 0.03), 3, "y", (0, 0, 0.03))
-    leaf += timber((0.07, 1.96, 0.07), (-0.25, -0.62, 0.08), DARK_OAK)
-    return (posts + rails + panel + irons + leaf.placed((-1.2, 1.6, -0.5), (0, -28, 0))).grounded(0.6)
+    """The frame behind the anvil, which carries the anvil's board and, to its left, the ticket paper."""
+    posts = join(timber((0.09, height, 0.1), (x, height / 2, -0.21), DARK_OAK)
+                 for x, height in ((-1.36, 2.02), (-0.58, 2.16), (0.8, 2.16)))
+    rails = join(timber((1.56, 0.09, 0.07), (0.11, y, -0.265), DARK_OAK) for y in (1.21, 2.03))
+    rails += join(timber((0.86, 0.07, 0.05), (-1.0, y, -0.265), DARK_OAK) for y in (1.25, 1.88))
+    panels = boarding((1.42, 0.74, 0.03), 4, "y", (0.12, 1.62, -0.275), DARK_OAK).tinted(0.6)
+    panels += boarding((0.8, 0.57, 0.03), 4, "x", (-0.99, 1.565, -0.275), DARK_OAK).tinted(0.8)
+    irons = join(strap((0.07, 0.13, 0.01), (x, y, -0.306)) for x in (-0.58, 0.8) for y in (1.2, 2.04))
+    return (posts + rails + panels + irons).grounded(0.6)
 
 
 def tool_rail():
@@ -54,19 +55,19 @@ def spoilt_blade(length, lean, yaw):
 @model("Zerur/Workshop/ForgeWallDressing")
 def forge_wall():
     """The back wall, where the anvil stands at x 0.3."""
-    tub = props.barrel(0.33, 0.7, WATER) + props.tongs(0.7).placed((-0.2, 1.0, 0.1), (-12, 0, 22))
+    tub = props.barrel(0.33, 0.7, WATER) + props.tongs(0.7).placed((-0.33, 0.98, 0), (0, 0, 32))
     floor = [(tub, -0.72, -0.5), (props.coal_sack(2), 1.1, -0.62), (props.heap(0.16, 0.06, 7, 0.045, COAL), 1.0, -0.95),
-             (props.bucket(contents=WATER), -1.3, -0.3), (props.ingot_stack(), -1.68, -0.22),
+             (props.bucket(contents=WATER), -1.35, -0.45), (props.ingot_stack(), -1.78, -0.24),
              (props.broom().turned(7, 0, 4), -2.45, -0.24)]
-    wall = [(tool_rail(), -2.0, 1.78), (stocked_shelf(), -1.95, 2.2), (props.rope_coil(), -0.95, 2.5)]
-    wall += [(props.horseshoe().turned(z=tilt).moved(z=-0.01), x, 2.32) for x, tilt in ((0, 8), (0.3, -4), (0.6, 10))]
+    wall = [(tool_rail(), -2.0, 1.78), (stocked_shelf(), -1.95, 2.2), (props.rope_coil(), 1.3, 2.45)]
+    wall += [(props.horseshoe().turned(z=tilt).moved(z=-0.01), x, 2.35) for x, tilt in ((0.15, 8), (0.42, -4), (0.69, 10))]
     mesh = board_stand().moved(x=0.3) + join(thing.moved(x, 0, z) for thing, x, z in floor)
     mesh += join(thing.moved(x, y, STONE_FACE) for thing, x, y in wall)
-    mesh += props.bellows().placed((1.22, 1.32, -0.2), (0, -25, 12))
+    mesh += props.bellows().scaled(0.9, 0.9, 0.6).placed((-0.55, 2.3, -0.13), (0, 0, 76))
     return Node("Forge wall dressing", finished(mesh), components=[
         floor_collider(0.2, -0.3, 2.5, 1.0, 0.6), floor_collider(-0.72, -0.5, 0.62, 0.7, 0.62),
-        floor_collider(1.12, -0.6, 0.5, 0.5, 0.5), floor_collider(-1.4, -0.24, 0.7, 0.45, 0.48),
-        box_collider((2.5, 1.1, 0.3), (-0.1, 1.6, -0.15))])
+        floor_collider(1.12, -0.6, 0.5, 0.5, 0.5), floor_collider(-1.48, -0.3, 0.9, 0.45, 0.6),
+        box_collider((2.35, 1.1, 0.3), (0, 1.6, -0.15))])
 
 
 def chained_door():

@@ -19,11 +19,11 @@ FRONT = -0.84
 DOME = spline([(HEARTH, 0.73), (1.25, 0.74), (1.65, 0.62), (1.95, 0.43), (2.2, 0.35), (CEILING, 0.33)], 6)
 
 BRICKS = [paint(colour) for colour in ("#cf7a52", "#c4694a", "#d98d5c", "#b8664c")]
-SANDSTONE = paint("#c9bb9a")
+SANDSTONE = paint("#b5ab90")
 BASE_STONE = paint("#98a192")
 MORTAR = paint("#3b2e29")
-LIVE_COAL = Material("Live coal INK", "#2a0d05", glow=2.2, glow_colour="#ff6a1c")
-FIRE_BRICK = Material("Fire brick INK", "#b8572b", glow=0.22, glow_colour="#e8400c")
+LIVE_COAL = Material("Live coal INK", "#57200c", glow=1.1, glow_colour="#ff4d10")
+FIRE_BRICK = Material("Fire brick INK", "#4a2012", glow=0.1, glow_colour="#e8400c")
 FLAME = Material("Flame INK", "#ffffff", glow=1.0, shader="Zerur/Workshop/Flame")
 
 
@@ -87,7 +87,7 @@ def mouth():
     jambs = brick((0.19, MOUTH_SPRING - HEARTH, 0.44), SANDSTONE, (MOUTH_RADIUS + 0.09, (MOUTH_SPRING + HEARTH) / 2, 0))
     stones = (arch(MOUTH_RADIUS, 0.16, MOUTH_SPRING, 0.42, 7) + jambs.mirrored()).moved(z=FRONT + 0.22)
     sill = brick((1.16, 0.12, 0.42), SANDSTONE, (0, HEARTH - 0.055, FRONT + 0.1), 3)
-    return (stones + sill).sooted((0, 1.6, FRONT), 0.5, 0.3)
+    return (stones + sill).tinted(0.72).sooted((0, 1.6, FRONT), 0.55, 0.25)
 
 
 def wood_store():

@@ -109,8 +109,8 @@ def relic_mat():
 def crates():
     root = Node("Crates", components=[box_collider((0.66, 1.1, 0.62), (0, 0.55, 0))])
     root.add("Great crate", finished(props.crate(0.64, 0.6, 0.6).grounded(0.4)))
-    small = props.crate(0.46, 0.42, 0.46) + props.tankard().moved(0.08, 0.41, -0.1)
-    small += props.candle(0.16).moved(-0.08, 0.41, 0.02)
+    small = props.crate(0.46, 0.42, 0.46) + props.tankard().moved(0.1, 0.41, 0.06)
+    small += props.candle(0.16).moved(0, 0.41, -0.12)
     root.add("Small crate", finished(small), (0.03, 0.6, 0.03), (0, 14, 0))
     return root
 

@@ -10,7 +10,7 @@ import numpy as np
 from library.modelling import (SHADOWLESS, Node, arc, bounds_collider, box, box_collider, brick, cone, cylinder,
                                extrude, join, lathe, loft, model, spatial, spline, sphere, symmetric, tube)
 from library.palette import BONE, BRASS, GOLD, IRON, LEATHER, RED_ENAMEL, WALNUT
-from .stuff import (DARK_OAK, INKED, METAL, RED_CLOTH, boarding, finished, paint, patch, rectangle,
+from .stuff import (DARK_OAK, INK, INKED, METAL, RED_CLOTH, boarding, finished, paint, patch, rectangle,
                     relief, strap, stroke, strut, timber)
 
 LEFT, RIGHT, SILL, HEAD = -0.8, 0.95, 1.115, 2.45
@@ -37,16 +37,24 @@ def surround():
 
 
 def dragon_mask():
-    """The bronze face of the landlord."""
-    bronze = BRASS.variant("Bronze", colour="#c8933f")
-    face = symmetric([(0, 0.15), (0.07, 0.11), (0.15, 0.13), (0.17, 0.02), (0.1, -0.06), (0.075, -0.17), (0, -0.2)])
-    snout = relief(symmetric([(0.025, 0.09), (0.055, -0.14), (0, -0.18)]), 0.045, bronze, 0.02).moved(z=-0.05)
-    horn = tube(spline([(0.11, 0.08, -0.03), (0.24, 0.12, -0.07), (0.32, 0.21, -0.1), (0.3, 0.32, -0.1)], 2),
-                [0.04, 0.03, 0], BONE, 5).gradient(0.5)
-    eye = patch([(0.045, 0.005), (0.1, 0.005), (0.128, 0.06)], paint("#7d140f"), -0.062)
-    frill = extrude([(0.14, 0.06), (0.27, 0.02), (0.19, -0.01), (0.23, -0.08), (0.1, -0.05)], 0.02, bronze).tinted(0.5)
-    fang = cone(0.016, 0.07, BONE, 4).turned(z=180).moved(0.05, -0.16, -0.025)
-    return relief(face, 0.06, bronze, 0.025) + snout + (horn + eye + frill + fang).mirrored()
+    """The landlord's likeness, with his wings spread along the lintel."""
+    hide, web = paint("#b5402f"), paint("#7a2622")
+    face = symmetric([(0, 0.19), (0.035, 0.12), (0.1, 0.13), (0.125, 0.05), (0.18, 0.0), (0.115, -0.02), (0.14, -0.08),
+                      (0.075, -0.07), (0.065, -0.15), (0, -0.18)])
+    snout = relief(symmetric([(0.02, 0.08), (0.042, -0.06), (0.062, -0.13), (0, -0.165)]), 0.05, hide, 0.018)
+    horn = tube(spline([(0.07, 0.1, -0.04), (0.1, 0.19, -0.09), (0.17, 0.27, -0.1), (0.19, 0.36, -0.1)], 2),
+                [0.032, 0.022, 0], BONE, 5).gradient(0.5)
+    eye = patch([(0.035, 0.015), (0.085, 0.015), (0.108, 0.07)], paint("#ffd94a"), -0.072)
+    eye += stroke((0.074, 0.016), (0.074, 0.046), 0.012, paint(INK), -0.074)
+    nostril = stroke((0.014, -0.132), (0.034, -0.108), 0.014, paint(INK), -0.112)
+    fangs = join(cone(0.012, length, BONE, 4).turned(z=180).moved(x, y, -0.05)
+                 for x, y, length in ((0.05, -0.145, 0.075), (0.02, -0.165, 0.035)))
+    wrist, tips = (0.3, 0.15), [(0.66, 0.06), (0.5, -0.07), (0.3, -0.1)]
+    wing = relief([(0.1, 0.03), wrist, (0.5, 0.135), tips[0], (0.53, 0.02), tips[1], (0.39, -0.03), tips[2],
+                   (0.21, -0.05), (0.1, -0.07)], 0.015, web, 0.006)
+    wing += join(tube([wrist, tip], [0.014, 0.005], BRASS, 4) for tip in [(0.1, 0.03), *tips]).moved(z=-0.016)
+    halves = (horn + eye + nostril + fangs + wing).mirrored()
+    return relief(face, 0.07, hide, 0.018) + snout.moved(z=-0.06) + halves
 
 
 def twisted_bar():
