@@ -24,7 +24,7 @@ def horn():
                 (-0.68, 0.008, 0.008)]
     rings = [[(x, FACE_HEIGHT - 0.035 - height + v * height, u * width) for u, v in arc(1, steps=10)]
              for x, width, height in stations]
-    return loft(rings, IRON).smooth(50).gradient(0.45)
+    return loft(rings, IRON).smooth(50).gradient(0.4, 0.8)
 
 
 def iron_body():
@@ -35,7 +35,7 @@ def iron_body():
     waist = waist.painted(0.62, lambda _, n: np.abs(n[:, 0] * n[:, 2]) < 0.15).gradient(0.6)
     face = box((0.82, 0.06, 0.32), STEEL, 0.012, (0.10, FACE_HEIGHT - 0.03, 0)).sliced("x", (-0.1, 0.1, 0.3))
     scars = join(stroke((x, z), (x + 0.06, z + lean), 0.005, STEEL) for x, z, lean in FACE_SCARS)
-    face = face.edge_lit((0.13, 0.16, 0.21)) + scars.turned(x=90).moved(y=FACE_HEIGHT + 0.0005).tinted(0.35)
+    face = face.edge_lit((0.075, 0.105, 0.15)) + scars.turned(x=90).moved(y=FACE_HEIGHT + 0.0005).tinted(0.22)
     face = face.sooted((0, FACE_HEIGHT, 0), 0.4, 0.55)
     hardy_hole = box((0.045, 0.004, 0.045), IRON, 0, (0.42, FACE_HEIGHT, 0.04)).tinted(0.08)
     return waist + horn() + face + hardy_hole
@@ -79,7 +79,7 @@ def hammer():
     head = lathe(profile, IRON, 8).faceted().made_of(STEEL, lambda centre, _: centre[1] < -0.12)
     head = head.warped(lambda p: p * np.where(p[:, 1:2] > 0.1, (0.25, 1, 1), 1))
     bands = lathe([(0.058, -0.05), (0.066, -0.046), (0.066, -0.03), (0.058, -0.026)], BRASS, 8, caps=False)
-    head = (head + bands.mirrored("y")).turned(z=-90).moved(y=0.28)
+    head = (head.tinted((0.6, 0.7, 0.8)) + bands.mirrored("y").tinted(0.6)).turned(z=-90).moved(y=0.28)
     haft = lathe([(0.02, -0.1), (0.019, 0.12), (0.026, 0.23), (0.022, 0.352)], PALE_OAK, 8).gradient(0.55)
     cap = lathe([(0.018, -0.135), (0.031, -0.122), (0.026, -0.095)], BRASS, 8)
     return Node("Hammer", finished(head + haft + cap + grip(0.19, 0.027)))

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from library.modelling import (Node, arc, blade, box, box_collider, brick, chain, extrude, guard, join, lathe, model,
-                               torus, tube)
+from library.modelling import (SHADOWLESS, Node, arc, blade, box, box_collider, brick, chain, extrude, guard, join,
+                               lathe, model, torus, tube)
 from library.palette import BRASS, COAL, GOLD, STEEL
 from . import props
 from .furnace import SANDSTONE, arch
@@ -62,9 +62,10 @@ def forge_wall():
     wall = [(tool_rail(), -2.0, 1.78), (stocked_shelf(), -1.95, 2.2), (props.rope_coil(), 1.3, 2.45)]
     wall += [(props.horseshoe().turned(z=tilt).moved(z=-0.01), x, 2.35) for x, tilt in ((0.15, 8), (0.42, -4), (0.69, 10))]
     mesh = board_stand().moved(x=0.3) + join(thing.moved(x, 0, z) for thing, x, z in floor)
-    mesh += join(thing.moved(x, y, STONE_FACE) for thing, x, y in wall)
-    mesh += props.bellows().scaled(0.9, 0.9, 0.6).placed((-0.55, 2.3, -0.13), (0, 0, 76))
-    return Node("Forge wall dressing", finished(mesh), components=[
+    hung = join(thing.moved(x, y, STONE_FACE) for thing, x, y in wall)
+    hung += props.bellows().scaled(0.85).turned(y=28).placed((-0.55, 2.3, -0.16), (0, 0, 76))
+    tools = Node("Hung tools", finished(hung), components=[SHADOWLESS])
+    return Node("Forge wall dressing", finished(mesh), children=[tools], components=[
         floor_collider(0.2, -0.3, 2.5, 1.0, 0.6), floor_collider(-0.72, -0.5, 0.62, 0.7, 0.62),
         floor_collider(1.12, -0.6, 0.5, 0.5, 0.5), floor_collider(-1.48, -0.3, 0.9, 0.45, 0.6),
         box_collider((2.35, 1.1, 0.3), (0, 1.6, -0.15))])

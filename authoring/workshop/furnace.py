@@ -23,7 +23,7 @@ SANDSTONE = paint("#b5ab90")
 BASE_STONE = paint("#98a192")
 MORTAR = paint("#3b2e29")
 LIVE_COAL = Material("Live coal INK", "#57200c", glow=1.1, glow_colour="#ff4d10")
-FIRE_BRICK = Material("Fire brick INK", "#4a2012", glow=0.1, glow_colour="#e8400c")
+FIRE_BRICK = Material("Fire brick INK", "#33140b", glow=0.07, glow_colour="#e8400c")
 FLAME = Material("Flame INK", "#ffffff", glow=1.0, shader="Zerur/Workshop/Flame")
 
 
@@ -87,7 +87,7 @@ def mouth():
     jambs = brick((0.19, MOUTH_SPRING - HEARTH, 0.44), SANDSTONE, (MOUTH_RADIUS + 0.09, (MOUTH_SPRING + HEARTH) / 2, 0))
     stones = (arch(MOUTH_RADIUS, 0.16, MOUTH_SPRING, 0.42, 7) + jambs.mirrored()).moved(z=FRONT + 0.22)
     sill = brick((1.16, 0.12, 0.42), SANDSTONE, (0, HEARTH - 0.055, FRONT + 0.1), 3)
-    return (stones + sill).tinted(0.72).sooted((0, 1.6, FRONT), 0.55, 0.25)
+    return (stones + sill).tinted(0.62).sooted((0, 1.6, FRONT), 0.55, 0.25)
 
 
 def wood_store():

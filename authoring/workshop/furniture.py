@@ -12,7 +12,7 @@ from .stuff import (BLACK_IRON, DARK_OAK, METAL, PALE_OAK, boarding, finished, p
 RACK_SLOTS = (-0.58, 0, 0.58)
 DESK_SLOTS = (-0.495, -0.165, 0.165, 0.495)
 DESK_TOP, DESK_SHELF = 0.92, 1.36
-LAMP_GLASS = Material("Lamp glass INK", "#3a2a12", glow=2.4, glow_colour="#ffc46b")
+LAMP_GLASS = Material("Lamp glass INK", "#3a2a12", glow=1.9, glow_colour="#ffb84f")
 SLOT_GLOW = Material("Relic mat INK", "#2f6360", glow=0.001, glow_colour="#000000")
 
 
@@ -121,7 +121,7 @@ def lamp():
     hood = lathe([(0.13, 0.085), (0.21, 0.07), (0.215, 0.085), (0.11, 0.16), (0.05, 0.2), (0.04, 0.23)], TEAL_ENAMEL, 6)
     foot = lathe([(0, -0.2), (0.025, -0.17), (0.02, -0.15), (0.095, -0.125), (0.1, -0.1)], BRASS, 6)
     ribs = tube([(0.09, -0.11), (0.135, 0.085)], 0.009, BLACK_IRON, 4).turned(y=30).around(6)
-    frame = hood.faceted().gradient(0.6) + foot.faceted() + ribs + chain([(0, 0.22), (0, 0.44)], 0.055, IRON)
+    frame = hood.faceted().gradient(0.3, 0.8) + foot.faceted().tinted(0.22) + ribs + chain([(0, 0.22), (0, 0.44)], 0.055, IRON)
     root = Node("Lamp", finished(frame).made_of(METAL), components=[SHADOWLESS])
     glass = lathe([(0.085, -0.105), (0.128, 0.085)], LAMP_GLASS, 6, caps=False).faceted()
     root.add("Warm lamp glass", glass, components=[SHADOWLESS])

@@ -27,6 +27,13 @@ def staved(profile, material, sides=12):
     return body.changed(colours=tones[body.corner_faces() % (sides * 2)]).faceted()
 
 
+def lip(radius, top, thickness, depth, sides=12):
+    """The rim and inner wall of an open vessel."""
+    inner, bottom = radius - thickness, top - depth
+    profile = [(radius, top), (inner, top), (inner, bottom), (radius - 0.015, bottom)]
+    return lathe(profile, PALE_OAK, sides, closed=True).gradient(0.3, 0.8)
+
+
 def disc(radius, y, material, sides=12):
     return patch(arc(radius, 180 / sides, 360 + 180 / sides, sides), material).turned(x=90).moved(y=y)
 
@@ -35,7 +42,7 @@ def barrel(radius=0.3, height=0.8, contents=None):
     """A barrel with its head on, or open and filled with the material `contents`."""
     end, level = radius * 0.83, height - (0.08 if contents else 0.035)
     body = staved([(end, 0), (radius, height * 0.33), (radius, height * 0.67), (end, height)], OAK)
-    rim = lathe([(end, height), (end - 0.03, height), (end - 0.03, level)], PALE_OAK, caps=False).gradient(0.3, 0.8)
+    rim = lip(end, height, 0.03, height - level + 0.005)
     hoops = join(hoop(radius * share + 0.008, height * at, flare=flare)
                  for share, at, flare in ((0.88, 0.1, 0.004), (1, 0.36, 0), (1, 0.64, 0), (0.88, 0.9, -0.004)))
     head = disc(end - 0.028, level, contents or DARK_OAK)
@@ -44,7 +51,7 @@ def barrel(radius=0.3, height=0.8, contents=None):
 
 def bucket(radius=0.17, height=0.28, contents=COAL):
     body = staved([(radius * 0.8, 0), (radius, height)], OAK, 10)
-    rim = lathe([(radius, height), (radius - 0.02, height), (radius - 0.025, height - 0.05)], PALE_OAK, 10, caps=False)
+    rim = lip(radius, height, 0.022, 0.05, 10)
     handle = tube(arc(radius + 0.012, 0, 180, 7), 0.008, IRON, 4).turned(x=55).moved(y=height - 0.03)
     hoops = join(hoop(radius * (0.8 + 0.2 * at) + 0.007, height * at, 0.03, 10, flare=0.002) for at in (0.2, 0.78))
     return (body + rim + handle + hoops + disc(radius - 0.02, height - 0.045, contents, 10)).grounded(0.15)
@@ -213,9 +220,9 @@ def bellows():
     flat = np.column_stack([leaf, np.zeros(len(leaf))])
     folds = [(flat - (0, 0.3, 0)) * (0.98 if i % 2 == 0 else 0.8) + (0, 0.3, 0) for i in range(7)]
     folds = [ring + np.outer(ring[:, 1] + 0.1, (0, 0, (i - 3) * 0.055)) for i, ring in enumerate(folds)]
-    bag = loft(folds, LEATHER, caps=False).smooth(30)
+    bag = loft(folds, paint("#c99a66"), caps=False).smooth(30)
     bag = bag.tinted(0.3, bag.corners() // len(leaf) % 2)
-    board = extrude(leaf, 0.026, OAK, 0.008).edge_lit() + lathe([(0.025, 0.6), (0.03, 0.8)], DARK_OAK, 5)
+    board = extrude(leaf, 0.026, DARK_OAK, 0.008).edge_lit() + lathe([(0.025, 0.6), (0.03, 0.8)], DARK_OAK, 5)
     board += join(rivet(0.012, BRASS, (x * 0.82, 0.3 + (y - 0.3) * 0.86, -0.013)) for x, y in leaf[::2])
     nozzle = lathe([(0.022, -0.24), (0.04, -0.03), (0.062, -0.02), (0.062, 0.05)], BRASS, 8)
     return bag + board.turned(x=-9.4).moved(z=-0.028).mirrored("z") + nozzle

@@ -105,7 +105,7 @@ def flagstones():
 
 def rug():
     """The woven rug on which the day's swords land. Its colours are laid side by side, never one over another."""
-    red, dark, ochre, cream = (paint(colour) for colour in ("#93382f", "#2f4a4c", "#cf9a4a", "#dcc79a"))
+    red, dark, ochre, cream = (paint(colour) for colour in ("#80302b", "#2b4346", "#a87c42", "#c4b08a"))
 
     def band(outer, inner, material):
         return join(patch([outer[i - 1], outer[i], inner[i], inner[i - 1]], material) for i in range(len(outer)))

@@ -8,9 +8,9 @@
 #property color _EmissionColor 1 1 1
 
 #fragment
-const vec3 kTip = vec3(1.0, 0.13, 0.015);
-const vec3 kBody = vec3(1.7, 0.5, 0.04);
-const vec3 kHeart = vec3(2.3, 1.5, 0.4);
+const vec3 kTip = vec3(0.95, 0.16, 0.0);
+const vec3 kBody = vec3(1.25, 0.5, 0.0);
+const vec3 kHeart = vec3(1.6, 1.2, 0.16);
 
 float Inside(float heat, float level) { return smoothstep(level, level + 0.025, heat); }
 
@@ -22,6 +22,6 @@ void main() {
     float tongues = Noise(vec2((across + sway) * 4.2 + phase, up * 1.3 - uTime * 2.6));
     float fuel = (1.0 - across * across) * Saturate(_EmissionColor.r);
     float heat = fuel * (0.45 + 0.62 * tongues) - up - 0.08;
-    vec3 color = mix(mix(kTip, kBody, Inside(heat, 0.13)), kHeart, Inside(heat, 0.33));
+    vec3 color = mix(mix(kTip, kBody, Inside(heat, 0.09)), kHeart, Inside(heat, 0.26));
     Output(color, Inside(heat, 0.0));
 }

@@ -2,6 +2,7 @@
 
 #include "bench/figure.h"
 #include "common/workshop_views.h"
+#include "harness/player.h"
 
 namespace Tools {
 namespace {
@@ -11,7 +12,7 @@ constexpr int kTimedFrames = 12;
 // The highest figure that any of the ordinary views gives.
 double Busiest(Stage& stage, const std::function<double(const std::function<void()>& frame)>& measure) {
     Testing::GameHarness& game = stage.Start({.scene = "workshop"});
-    game.Run(1);
+    Testing::Player(game).StartGame();
     double most = 0;
     for (const WorkshopView& view : kWorkshopViews) {
         const auto frame = [&] {
