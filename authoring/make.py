@@ -31,7 +31,7 @@ def import_scripts(in_blender):
 
 def matches(path, pattern):
     """Whether the pattern names the resource, with or without its extension and its leading folders."""
-    names = (path.lower(), os.path.splitext(path)[0].lower())
+    names = (path.lower(), path.partition(".")[0].lower())
     return any(fnmatch.fnmatchcase(name, lead + pattern.lower()) for name in names for lead in ("", "*/"))
 
 

@@ -60,7 +60,8 @@ def forge_wall():
              (props.bucket(contents=WATER), -1.35, -0.45), (props.ingot_stack(), -1.78, -0.24),
              (props.broom().turned(7, 0, 4), -2.45, -0.24)]
     wall = [(tool_rail(), -2.0, 1.78), (stocked_shelf(), -1.95, 2.2), (props.rope_coil(), 1.3, 2.45)]
-    wall += [(props.horseshoe().turned(z=tilt).moved(z=-0.01), x, 2.35) for x, tilt in ((0.15, 8), (0.42, -4), (0.69, 10))]
+    wall += [(props.horseshoe().turned(z=tilt).moved(z=-0.01), x, 2.35)
+             for x, tilt in ((0.15, 8), (0.42, -4), (0.69, 10))]
     mesh = board_stand().moved(x=0.3) + join(thing.moved(x, 0, z) for thing, x, z in floor)
     hung = join(thing.moved(x, y, STONE_FACE) for thing, x, y in wall)
     hung += props.bellows().scaled(0.85).turned(y=28).placed((-0.55, 2.3, -0.16), (0, 0, 76))

@@ -102,7 +102,8 @@ def desk():
 def relic_mat():
     """The felt under a relic, which glows when the relic takes effect. Its top is 0.016 below the slot."""
     felt = lathe([(0.135, -0.03), (0.13, -0.02), (0.112, -0.016), (0, -0.016)], SLOT_GLOW, 10, caps=False)
-    return Node("Relic mat", felt.painted(0.45, lambda p, _: np.hypot(p[:, 0], p[:, 2]) < 0.12), components=[SHADOWLESS])
+    felt = felt.painted(0.45, lambda p, _: np.hypot(p[:, 0], p[:, 2]) < 0.12)
+    return Node("Relic mat", felt, components=[SHADOWLESS])
 
 
 @model("Zerur/Workshop/Crates")
@@ -121,7 +122,8 @@ def lamp():
     hood = lathe([(0.13, 0.085), (0.21, 0.07), (0.215, 0.085), (0.11, 0.16), (0.05, 0.2), (0.04, 0.23)], TEAL_ENAMEL, 6)
     foot = lathe([(0, -0.2), (0.025, -0.17), (0.02, -0.15), (0.095, -0.125), (0.1, -0.1)], BRASS, 6)
     ribs = tube([(0.09, -0.11), (0.135, 0.085)], 0.009, BLACK_IRON, 4).turned(y=30).around(6)
-    frame = hood.faceted().gradient(0.3, 0.8) + foot.faceted().tinted(0.22) + ribs + chain([(0, 0.22), (0, 0.44)], 0.055, IRON)
+    frame = hood.faceted().gradient(0.3, 0.8) + foot.faceted().tinted(0.22)
+    frame += ribs + chain([(0, 0.22), (0, 0.44)], 0.055, IRON)
     root = Node("Lamp", finished(frame).made_of(METAL), components=[SHADOWLESS])
     glass = lathe([(0.085, -0.105), (0.128, 0.085)], LAMP_GLASS, 6, caps=False).faceted()
     root.add("Warm lamp glass", glass, components=[SHADOWLESS])
