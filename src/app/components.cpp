@@ -19,6 +19,7 @@
 #include "sound/audio.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
+#include "visuals/relics/reactive_relic_visual.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
@@ -42,6 +43,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<OrnakRodedAudio>("OrnakRodedAudio");
     ComponentRegistry::Add<OrnakRodedInteractable>("OrnakRodedInteractable");
     ComponentRegistry::Add<OrnakSword>("OrnakSword");
+    ComponentRegistry::Add<RodedReactiveRelicVisual>("RodedReactiveRelicVisual");
     ComponentRegistry::Add<RodedWeaponEffect>("RodedWeaponEffect");
     ComponentRegistry::Add<RodedWeaponModel>("RodedWeaponModel");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
