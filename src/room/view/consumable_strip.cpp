@@ -4,7 +4,7 @@
 
 #include "model/rules/economy_data.h"
 #include "room/room.h"
-#include "room/view/desktop_canvas.h"
+#include "widgets/desktop_canvas.h"
 #include "widgets/gold_currency.h"
 #include "widgets/relic_portrait_cache.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "room/room.h"
-#include "room/view/desktop_canvas.h"
+#include "widgets/desktop_canvas.h"
 #include "room/view/recovery_page.h"
 #include "widgets/gold_currency.h"
 #include "widgets/mobile_input.h"
