@@ -16,6 +16,8 @@
 #include "look/scene_look.h"
 #include "look/visual_registration.h"
 #include "room/room.h"
+#include "visuals/atmosphere/dressing.h"
+#include "visuals/atmosphere/workshop_atmosphere.h"
 #include "sound/audio.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
@@ -48,6 +50,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<RodedWeaponModel>("RodedWeaponModel");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
+    ComponentRegistry::Add<LocalRotator>("LocalRotator");
+    ComponentRegistry::Add<MeshRendererOrder>("MeshRendererOrder");
+    ComponentRegistry::Add<MessengerWorkshopVisuals>("MessengerWorkshopVisuals");
+    ComponentRegistry::Add<RodedWorkshopAtmosphere>("RodedWorkshopAtmosphere");
     ComponentRegistry::Add<OrnakRodedRoom>("OrnakRodedRoom");
 }
 

@@ -7,6 +7,11 @@
 #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
 #include "room/room.h"
+#include "visuals/feedback/reward_presentation.h"
+#include "visuals/notices/unlock_presentation.h"
+#include "visuals/atmosphere/visual_atmosphere.h"
+#include "visuals/feedback/impact_feedback.h"
+#include "visuals/feedback/fever_presentation.h"
 #include "widgets/scene_localization.h"
 
 namespace Quorvane {
@@ -29,7 +34,7 @@ void Companions::AddInput(OrnakRodedRoom& room) {
 }
 
 void Companions::AddInterface(OrnakRodedRoom& room) {
-    //@notices notices = Attach<RodedUnlockPresentation>(room);
+    notices = Attach<RodedUnlockPresentation>(room);
     //@platform Attach<RodedSteamAchievements>(room);
     menu = Attach<RodedLanguageMenu>(room);
     rewardUI = Attach<RodedRewardUI>(room);
@@ -37,19 +42,19 @@ void Companions::AddInterface(OrnakRodedRoom& room) {
     //@displays Attach<RodedContractOutlook>(room);
     room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);
     selection = Attach<RodedInteractionOutline>(room);
-    //@feedback rewards = Attach<RodedRewardPresentation>(room);
+    rewards = Attach<RodedRewardPresentation>(room);
 }
 
-void Companions::AddFeedback([[maybe_unused]] OrnakRodedRoom& room) {
-    //@feedback impactFeedback = Attach<RodedImpactFeedback>(room);
-    //@feedback Attach<RodedFeverPresentation>(room);
-    //@atmosphere Attach<RodedVisualAtmosphere>(room);
+void Companions::AddFeedback(OrnakRodedRoom& room) {
+    impactFeedback = Attach<RodedImpactFeedback>(room);
+    Attach<RodedFeverPresentation>(room);
+    Attach<RodedVisualAtmosphere>(room);
     //@wallet wallet = Attach<RodedWalletHUD>(room);
 }
 
 void Companions::ClearStrikeFeedback(OrnakRodedRoom& room) const {
-    //@feedback rewards->Clear();
-    //@feedback impactFeedback->Clear();
+    rewards->Clear();
+    impactFeedback->Clear();
     if (room.sound) {
         room.sound->ResetFeedback();
     }

@@ -6,9 +6,12 @@
 namespace Quorvane {
 
 class OrnakRodedRoom;
+class RodedImpactFeedback;
 class RodedInteractionOutline;
 class RodedLanguageMenu;
+class RodedRewardPresentation;
 class RodedRewardUI;
+class RodedUnlockPresentation;
 
 /// The components that the room adds to its own object as it starts. Their order matters, because those that listen to
 /// strikes are called in the order in which they subscribed.
@@ -17,9 +20,9 @@ struct Companions {
     Handle<RodedLanguageMenu> menu;
     Handle<RodedRewardUI> rewardUI;
     //@wallet Handle<RodedWalletHUD> wallet;
-    //@feedback Handle<RodedRewardPresentation> rewards;
-    //@feedback Handle<RodedImpactFeedback> impactFeedback;
-    //@notices Handle<RodedUnlockPresentation> notices;
+    Handle<RodedRewardPresentation> rewards;
+    Handle<RodedImpactFeedback> impactFeedback;
+    Handle<RodedUnlockPresentation> notices;
     //@platform Handle<RodedBalanceTelemetry> telemetry;
 
     // These two come later, and only in a run that has an opening.

@@ -3,7 +3,9 @@
 #include "engine/core/time.h"
 #include "localization/localization.h"
 #include "model/rules/fever.h"
+#include "model/run/campaign.h"
 #include "sword/sword.h"
+#include "workshop/item_slot.h"
 #include "workshop/first_person.h"
 
 namespace Quorvane {
@@ -14,6 +16,15 @@ const std::string& Workshop::StartLabel() {
 
 bool Workshop::InFever() const {
     return OnAnvil() && RodedReworkRules::Fever(OnAnvil()->effects, Time::Now());
+}
+
+void Workshop::PulseRelic(std::string_view id) const {
+    const std::vector<RodedRelic>& relics = Campaign().relics;
+    for (const Handle<OrnakItemSlot> slot : deskSlots) {
+        if (slot && !id.empty() && slot->index < std::ssize(relics) && relics[slot->index].id == id) {
+            slot->Pulse();
+        }
+    }
 }
 
 WorkCamera Workshop::GetWorkCamera() const {

@@ -95,6 +95,9 @@ public:
     virtual TouchViewModel& Touch() = 0;
     virtual void RefreshDisplays() = 0;
 
+    /// Lights up the place of this relic on the desk, if the run owns it.
+    void PulseRelic(std::string_view id) const;
+
     /// Replaces the timed notice. `seconds` is game time.
     virtual void Notify(std::string_view text, float seconds) = 0;
     virtual void ClearLocalizedNotice() = 0;

@@ -7,6 +7,7 @@
 #include "model/save/save_store.h"
 #include "model/save/saved_run.h"
 #include "room/room.h"
+#include "visuals/notices/unlock_presentation.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
@@ -65,14 +66,14 @@ Routine DayFlow::PressBell() {
 int DayFlow::Settle() {
     RodedCampaign& run = room.Campaign();
     const int creditsBefore = run.swordCredits;
-    //@notices const int mourningBefore = run.mourningGreatTickets;
+    const int mourningBefore = run.mourningGreatTickets;
     run.Settle(room.Delivered(), true);
 
-    //@notices if (run.mourningGreatTickets > mourningBefore) { room.companions.notices->Bonus("mourning",
-    //"foundation.run_great", 1); }
-    //@notices if (run.pardonTriggered) { room.companions.notices->Bonus("dragonpardon", "notice.pardon"); }
-    //@notices if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit",
-    // RodedEnhancementBalance::Money(run.nextTributeCredit)); }
+    if (run.mourningGreatTickets > mourningBefore) { room.companions.notices->Bonus("mourning",
+"foundation.run_great", 1); }
+    if (run.pardonTriggered) { room.companions.notices->Bonus("dragonpardon", "notice.pardon"); }
+    if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit",
+RodedEnhancementBalance::Money(run.nextTributeCredit)); }
     //@platform room.companions.telemetry->RecordSettlement();
     return run.swordCredits - creditsBefore;
 }
@@ -220,7 +221,7 @@ void DayFlow::ResetRun() {
     room.AdoptCampaign(std::move(run));
     room.Campaign().BeginRound();
     //@wallet room.companions.wallet->ResetDisplay();
-    //@notices room.companions.notices->Clear();
+    room.companions.notices->Clear();
 
     // All that can be there is the start screen's sword, which the morning would otherwise keep.
     room.forge.ClearAnvil();

@@ -4,6 +4,7 @@
 
 #include "model/progress/codex.h"
 #include "room/room.h"
+#include "visuals/notices/unlock_presentation.h"
 
 namespace Quorvane {
 namespace {
@@ -45,7 +46,7 @@ Routine SwordSupply::Deliver(float initialDelay) {
         co_await Wait(initialDelay);
     }
     const bool angry = !room.Campaign().previousTributeSucceeded;
-    //@notices if (count > 0) { room.companions.notices->Supply(room.Campaign()); }
+    if (count > 0) { room.companions.notices->Supply(room.Campaign()); }
     while (issued < count) {
         inFlight = &MakeNextSword();
         co_await FlyIn(angry);

@@ -4,6 +4,7 @@
 #include "model/progress/codex.h"
 #include "model/rules/fever.h"
 #include "room/room.h"
+#include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 
 namespace Quorvane {
@@ -95,7 +96,7 @@ Routine Forge::EnterMotion() {
     co_await hammer.TakeUp();
     room.Lock(false);
     room.RefreshDisplays();
-    //@feedback if (inherited) { room.companions.rewards->RelicNotice(*inherited); }
+    if (inherited) { room.companions.rewards->RelicNotice(*inherited); }
 }
 
 bool Forge::LeaveAnvil(bool takeSword) {
@@ -142,8 +143,8 @@ void Forge::AnnounceFeverEnd(OrnakSword& sword) {
     RodedCodex::Discover(sword, true);
     if (std::exchange(sword.effects.feverEndBonus, 0) > 0) {
         sword.SyncAppearance();
-        //@feedback if (onAnvil == &sword && !sword.effects.procs.empty()) {
-        //room.companions.rewards->DeferredProc(sword.effects.procs.back()); }
+        if (onAnvil == &sword && !sword.effects.procs.empty()) {
+        room.companions.rewards->DeferredProc(sword.effects.procs.back()); }
     }
     room.RefreshDisplays();
 }

@@ -9,6 +9,8 @@
 #include "model/rules/protection.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
+#include "visuals/feedback/reward_presentation.h"
+#include "visuals/feedback/impact_feedback.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -78,13 +80,13 @@ void Forge::Strike() {
 void Forge::PrepareBlow(OrnakSword& sword) {
     RodedCampaign& run = room.Campaign();
     RodedEconomy::FinishFever(sword, run, *room.enhancementBalance, Time::Now());
-    if ([[maybe_unused]] const std::optional<RodedProc> inherited =
+    if (const std::optional<RodedProc> inherited =
             RodedEconomy::PrimeSword(sword, run, *room.enhancementBalance)) {
-        //@feedback room.companions.rewards->RelicNotice(*inherited);
+        room.companions.rewards->RelicNotice(*inherited);
     }
     room.rewinds.RememberStrike(sword);
     if (RodedEconomy::StartFever(sword, run, Time::Now())) {
-        //@feedback room.companions.rewards->FeverStarted();
+        room.companions.rewards->FeverStarted();
     }
 }
 
@@ -157,7 +159,7 @@ void Forge::AnnounceBlow(const RodedStrikeResult& result) {
     if (startsGame) {
         presented.outcome = RodedOutcome::GreatSuccess;
     }
-    //@feedback room.companions.impactFeedback->Burst(presented);
+    room.companions.impactFeedback->Burst(presented);
     if (room.sound) {
         room.sound->PlayStrike(presented);
     }

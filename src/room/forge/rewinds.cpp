@@ -8,6 +8,7 @@
 #include "room/forge/rewind_show.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
+#include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -77,7 +78,7 @@ Routine Rewinds::RewindMotion() {
     room.player->RewardKick(kCameraKick);
     room.Lock(false);
     room.RefreshDisplays();
-    //@feedback if (room.InFever()) { room.companions.rewards->FeverStarted(); }
+    if (room.InFever()) { room.companions.rewards->FeverStarted(); }
 }
 
 bool Rewinds::NoviceOfferPending() const {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "room/room.h"
+#include "visuals/notices/unlock_presentation.h"
 #include "workshop/first_person.h"
 
 namespace Quorvane {
@@ -49,7 +50,7 @@ Routine VendingIntake::DepositSwordMotion(Handle<OrnakSword> sword) {
     co_await Swallow(sword);
     room.tribute.CountSword(0);
     if (const int credits = room.Campaign().DepositCredit(*sword); credits > 1) {
-        //@notices room.companions.notices->Bonus("hook", "ui.sword_credit_gain", credits - 1);
+        room.companions.notices->Bonus("hook", "ui.sword_credit_gain", credits - 1);
     }
     room.stock.Discard(*sword);
     room.Lock(false);

@@ -1,5 +1,6 @@
 #include "visuals/notices/unlock_presentation.h"
 
+#include "engine/core/resources.h"
 #include <fmt/core.h>
 
 #include "engine/audio/clip.h"
