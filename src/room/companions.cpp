@@ -7,11 +7,11 @@
 #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
 #include "room/room.h"
+#include "visuals/atmosphere/visual_atmosphere.h"
+#include "visuals/feedback/fever_presentation.h"
+#include "visuals/feedback/impact_feedback.h"
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
-#include "visuals/atmosphere/visual_atmosphere.h"
-#include "visuals/feedback/impact_feedback.h"
-#include "visuals/feedback/fever_presentation.h"
 #include "widgets/scene_localization.h"
 
 namespace Quorvane {

@@ -5,8 +5,8 @@
 #include "model/rules/fever.h"
 #include "model/run/campaign.h"
 #include "sword/sword.h"
-#include "workshop/item_slot.h"
 #include "workshop/first_person.h"
+#include "workshop/item_slot.h"
 
 namespace Quorvane {
 

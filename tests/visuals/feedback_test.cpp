@@ -32,10 +32,12 @@ protected:
     /// Returns at the impact of a success that sets off three relics.
     void StrikeWithThreeProcs() {
         DropRelics();
-        std::ranges::copy(std::array<RodedRelic, 3>{{{"coin", 1}, {"mold", 1}, {"knot", 1}}}, Campaign().relics.begin());
+        std::ranges::copy(std::array<RodedRelic, 3>{{{"coin", 1}, {"mold", 1}, {"knot", 1}}},
+                          Campaign().relics.begin());
         OrnakSword& sword = player.BringToAnvil();
         RodedStrikeResult result(sword, RodedOutcome::Success, 0, sword.value, {});
-        result.procs = {{"", "吉"}, {"coin", "+1", "", 100, 220}, {"mold", "+2", "", 220, 250}, {"knot", "+3", "", 250, 300}};
+        result.procs = {
+            {"", "吉"}, {"coin", "+1", "", 100, 220}, {"mold", "+2", "", 220, 250}, {"knot", "+3", "", 250, 300}};
         Room().StrikeResolved.Raise(result);
     }
 };
@@ -78,8 +80,10 @@ TEST_F(TouchFeedbackTest, ReceiptsWaitWhileACardHasTheRail) {
 TEST_F(FeedbackTest, OnlyAGreatSuccessKicksTheLens) {
     DropRelics();
     player.BringToAnvil();
-    const std::pair<RodedOutcome, int> blows[] = {{RodedOutcome::Hold, 34}, {RodedOutcome::Success, 48},
-                                                  {RodedOutcome::Damage, 34}, {RodedOutcome::GreatSuccess, 100}};
+    const std::pair<RodedOutcome, int> blows[] = {{RodedOutcome::Hold, 34},
+                                                  {RodedOutcome::Success, 48},
+                                                  {RodedOutcome::Damage, 34},
+                                                  {RodedOutcome::GreatSuccess, 100}};
     for (const auto& [outcome, particles] : blows) {
         RigNextBlow(Room(), outcome);
         player.BeginStrike();

@@ -69,11 +69,16 @@ int DayFlow::Settle() {
     const int mourningBefore = run.mourningGreatTickets;
     run.Settle(room.Delivered(), true);
 
-    if (run.mourningGreatTickets > mourningBefore) { room.companions.notices->Bonus("mourning",
-"foundation.run_great", 1); }
-    if (run.pardonTriggered) { room.companions.notices->Bonus("dragonpardon", "notice.pardon"); }
-    if (run.nextTributeCredit > 0) { room.companions.notices->Bonus("royalchange", "notice.quota_credit",
-RodedEnhancementBalance::Money(run.nextTributeCredit)); }
+    if (run.mourningGreatTickets > mourningBefore) {
+        room.companions.notices->Bonus("mourning", "foundation.run_great", 1);
+    }
+    if (run.pardonTriggered) {
+        room.companions.notices->Bonus("dragonpardon", "notice.pardon");
+    }
+    if (run.nextTributeCredit > 0) {
+        room.companions.notices->Bonus("royalchange", "notice.quota_credit",
+                                       RodedEnhancementBalance::Money(run.nextTributeCredit));
+    }
     //@platform room.companions.telemetry->RecordSettlement();
     return run.swordCredits - creditsBefore;
 }

@@ -46,7 +46,9 @@ Routine SwordSupply::Deliver(float initialDelay) {
         co_await Wait(initialDelay);
     }
     const bool angry = !room.Campaign().previousTributeSucceeded;
-    if (count > 0) { room.companions.notices->Supply(room.Campaign()); }
+    if (count > 0) {
+        room.companions.notices->Supply(room.Campaign());
+    }
     while (issued < count) {
         inFlight = &MakeNextSword();
         co_await FlyIn(angry);

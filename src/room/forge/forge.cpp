@@ -96,7 +96,9 @@ Routine Forge::EnterMotion() {
     co_await hammer.TakeUp();
     room.Lock(false);
     room.RefreshDisplays();
-    if (inherited) { room.companions.rewards->RelicNotice(*inherited); }
+    if (inherited) {
+        room.companions.rewards->RelicNotice(*inherited);
+    }
 }
 
 bool Forge::LeaveAnvil(bool takeSword) {
@@ -144,7 +146,8 @@ void Forge::AnnounceFeverEnd(OrnakSword& sword) {
     if (std::exchange(sword.effects.feverEndBonus, 0) > 0) {
         sword.SyncAppearance();
         if (onAnvil == &sword && !sword.effects.procs.empty()) {
-        room.companions.rewards->DeferredProc(sword.effects.procs.back()); }
+            room.companions.rewards->DeferredProc(sword.effects.procs.back());
+        }
     }
     room.RefreshDisplays();
 }

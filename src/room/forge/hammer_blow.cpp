@@ -9,8 +9,8 @@
 #include "model/rules/protection.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
-#include "visuals/feedback/reward_presentation.h"
 #include "visuals/feedback/impact_feedback.h"
+#include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -80,8 +80,7 @@ void Forge::Strike() {
 void Forge::PrepareBlow(OrnakSword& sword) {
     RodedCampaign& run = room.Campaign();
     RodedEconomy::FinishFever(sword, run, *room.enhancementBalance, Time::Now());
-    if (const std::optional<RodedProc> inherited =
-            RodedEconomy::PrimeSword(sword, run, *room.enhancementBalance)) {
+    if (const std::optional<RodedProc> inherited = RodedEconomy::PrimeSword(sword, run, *room.enhancementBalance)) {
         room.companions.rewards->RelicNotice(*inherited);
     }
     room.rewinds.RememberStrike(sword);

@@ -78,7 +78,9 @@ Routine Rewinds::RewindMotion() {
     room.player->RewardKick(kCameraKick);
     room.Lock(false);
     room.RefreshDisplays();
-    if (room.InFever()) { room.companions.rewards->FeverStarted(); }
+    if (room.InFever()) {
+        room.companions.rewards->FeverStarted();
+    }
 }
 
 bool Rewinds::NoviceOfferPending() const {

@@ -87,7 +87,8 @@ void RodedVisualAtmosphere::AddReflection() const {
     if (!cubeMap) {
         return;
     }
-    auto& probe = CreateObject("Baked room reflection / static environment only", root.Get()).AddComponent<ReflectionProbe>();
+    auto& probe =
+        CreateObject("Baked room reflection / static environment only", root.Get()).AddComponent<ReflectionProbe>();
     probe.GetTransform().SetPosition({0, 1.65f, 0});
     probe.cubeMap = std::move(cubeMap);
     probe.size = {6.5f, 5, 6.5f};

@@ -42,7 +42,8 @@ void RodedWorkshopAtmosphere::Update() {
 void RodedWorkshopAtmosphere::Apply(float flicker) const {
     for (std::size_t i = 0; i < std::min(practicals.size(), levels.size()); ++i) {
         if (practicals[i]) {
-            const float noise = PerlinNoise(kFlickerRate * Time::Now(), kNoiseRowSpacing * static_cast<float>(i)) - 0.5f;
+            const float noise =
+                PerlinNoise(kFlickerRate * Time::Now(), kNoiseRowSpacing * static_cast<float>(i)) - 0.5f;
             practicals[i]->intensity = levels[i] * (1 + flicker * noise + kImpactBrightening * impact);
         }
     }

@@ -104,7 +104,8 @@ void RodedFeverPresentation::StartShow(OrnakSword& sword) {
 
     voice->Play(show.age > kLateStart ? show.age : 0);
     if (room->sound) {
-        room->sound->DuckAmbience(sword.effects.feverUntil - Time::Now() - RodedReworkRules::FeverGrace, kDuckedAmbience);
+        room->sound->DuckAmbience(sword.effects.feverUntil - Time::Now() - RodedReworkRules::FeverGrace,
+                                  kDuckedAmbience);
     }
     Emit(kOpeningBurst, true);
 }
@@ -179,7 +180,8 @@ void RodedFeverPresentation::WindCoil(int index) {
     const auto k = static_cast<float>(index);
     coil.SetEnabled(show.amount > 0);
     coil.width = show.amount * (0.007f + 0.01f * show.impact);
-    coil.SetColors(FeverColor(show.age, 0.25f * k).Brightened(1.6f), FeverColor(show.age, 0.25f * k + 0.35f).Brightened(1.6f));
+    coil.SetColors(FeverColor(show.age, 0.25f * k).Brightened(1.6f),
+                   FeverColor(show.age, 0.25f * k + 0.35f).Brightened(1.6f));
     for (int point = 0; point < kCoilPoints; ++point) {
         const float fraction = static_cast<float>(point) / (kCoilPoints - 1);
         const float radius = (0.06f + 0.035f * std::sin(kPi * fraction)) * (1 + 0.4f * show.impact);

@@ -63,10 +63,12 @@ void FeverScreen::DrawRays(const FeverShow& show) const {
         const auto i = static_cast<float>(index);
         const auto lane = static_cast<float>(index % 3);
         const float phase = Repeat(0.147f * i + (1.7f + 0.23f * lane) * show.age, 1);
-        Gui::State().transform = GuiTransform().RotatedAbout(pivot, 360 * i / kRayCount + 3 * std::sin(8 * show.age + i));
-        Gui::DrawTexture({pivot.x + (0.19f + 0.29f * phase) * reach, pivot.y, (0.18f + 0.24f * phase) * reach,
-                          show.amount * (5 + 3 * lane)},
-                         ray, FeverColor(show.age, 0.041f * i).WithAlpha(phase * show.amount * (0.35f + 0.4f * show.impact)));
+        Gui::State().transform =
+            GuiTransform().RotatedAbout(pivot, 360 * i / kRayCount + 3 * std::sin(8 * show.age + i));
+        Gui::DrawTexture(
+            {pivot.x + (0.19f + 0.29f * phase) * reach, pivot.y, (0.18f + 0.24f * phase) * reach,
+             show.amount * (5 + 3 * lane)},
+            ray, FeverColor(show.age, 0.041f * i).WithAlpha(phase * show.amount * (0.35f + 0.4f * show.impact)));
     }
 }
 

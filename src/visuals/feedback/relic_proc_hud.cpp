@@ -186,7 +186,8 @@ void RodedRelicProcHUD::DrawReceipt(const Receipt& receipt, float y) const {
 
     const float side = 164 * (1 + 0.22f * bump);
     Gui::DrawTexture({x + 65, y + 24, 385, 104}, soot, kWhite.WithAlpha(0.72f));
-    Gui::DrawFitted(Rect::Centered({x + 76, y + 75 - 5 * bump}, {side, side}), RodedRelicPortraitCache::Get(receipt.item->id));
+    Gui::DrawFitted(Rect::Centered({x + 76, y + 75 - 5 * bump}, {side, side}),
+                    RodedRelicPortraitCache::Get(receipt.item->id));
     Gui::DrawFitted({x + 110, y + 91, 46, 46}, RodedRelicPortraitCache::Get(receipt.secondaryItem));
 
     const Rect line{x + 166, y + 38, 290, 82};

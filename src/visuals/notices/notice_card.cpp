@@ -80,7 +80,8 @@ Color SootPixel(int column, int row) {
 
 void BeginCard(const NoticeCard& card, int depth) {
     Gui::State().depth = depth;
-    Gui::State().color = kWhite.WithAlpha(std::min(Clamp01(card.age / 0.16f), Clamp01((card.Duration() - card.age) / 0.45f)));
+    Gui::State().color =
+        kWhite.WithAlpha(std::min(Clamp01(card.age / 0.16f), Clamp01((card.Duration() - card.age) / 0.45f)));
 }
 
 // How far to the right of its place the card still is.
@@ -91,7 +92,8 @@ float Slide(const NoticeCard& card) {
 // It pops as the card arrives, and then bobs.
 void DrawPicture(const NoticeCard& card, const Rect& area) {
     const float pop = 1 + 0.085f * std::exp(-6 * card.age) * std::sin(kPi * Clamp01(card.age / 0.24f));
-    Gui::DrawFitted(Rect::Centered(area.Center() + Vector2{0, 3 * std::sin(1.9f * card.age)}, area.Size() * pop), card.picture);
+    Gui::DrawFitted(Rect::Centered(area.Center() + Vector2{0, 3 * std::sin(1.9f * card.age)}, area.Size() * pop),
+                    card.picture);
 }
 
 void Text(const Line& line, std::string_view text, GuiStyle style, Color ink) {
@@ -103,7 +105,8 @@ void Text(const Line& line, std::string_view text, GuiStyle style, Color ink) {
     RodedGoldCurrency::Label(line.rect, text, style);
 }
 
-void DrawLines(const NoticeCard& card, const Line& first, const Line& second, GuiStyle style, Color firstInk = kGoldInk) {
+void DrawLines(const NoticeCard& card, const Line& first, const Line& second, GuiStyle style,
+               Color firstInk = kGoldInk) {
     const bool bonus = card.kind == Kind::Bonus;
     Text(first, bonus ? card.name : card.text, style, firstInk);
     style.fontStyle = FontStyle::Bold;

@@ -1,9 +1,9 @@
 #include "visuals/notices/unlock_presentation.h"
 
-#include "engine/core/resources.h"
 #include <fmt/core.h>
 
 #include "engine/audio/clip.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "model/progress/achievements.h"
@@ -51,14 +51,16 @@ NoticeCard CardAbout(const RodedItemDefinition& item, Kind kind, std::string tex
 
 void RodedUnlockPresentation::Initialize(Workshop& owner) {
     room = &owner;
-    unlocked = RodedAchievements::Unlocked().Subscribe([this](const RodedAchievementDefinition& earned) { Enqueue(earned); });
+    unlocked =
+        RodedAchievements::Unlocked().Subscribe([this](const RodedAchievementDefinition& earned) { Enqueue(earned); });
     discovered = RodedCodex::Discovered().Subscribe([this](const RodedCodexEntry& form) { Discovery(form); });
     RodedRelicPortraitCache::Attach(Owner());
     painter.emplace();
 
     voice = &RodedAudioRegistration::AddRodedAudioSource("Discovery / forged seal", GetTransform());
     voice->pan = 0.22f;
-    std::ranges::transform(kSounds, clips.begin(), [](const Sound& sound) { return Resources::Load<AudioClip>(sound.path); });
+    std::ranges::transform(kSounds, clips.begin(),
+                           [](const Sound& sound) { return Resources::Load<AudioClip>(sound.path); });
 }
 
 void RodedUnlockPresentation::Enqueue(const RodedAchievementDefinition& achievement) {
@@ -68,7 +70,10 @@ void RodedUnlockPresentation::Enqueue(const RodedAchievementDefinition& achievem
 }
 
 void RodedUnlockPresentation::Discovery(const RodedCodexEntry& form) {
-    notices.push_back({Kind::Discovery, {}, RodedCodex::Picture(form), T("notice.codex"),
+    notices.push_back({Kind::Discovery,
+                       {},
+                       RodedCodex::Picture(form),
+                       T("notice.codex"),
                        T(fmt::format("sword.{}.name", form.id), form.name)});
 }
 
@@ -89,7 +94,8 @@ void RodedUnlockPresentation::Supply(const RodedCampaign& run) {
         Bonus("funeralledger", "notice.supply", run.funeralSupplied);
     }
     if (run.supplyAllGrade > 0) {
-        Bonus(run.supplyAllGrade > kHighestBadgeGrade ? "lifecontract" : "badge", "notice.all_grade", run.supplyAllGrade);
+        Bonus(run.supplyAllGrade > kHighestBadgeGrade ? "lifecontract" : "badge", "notice.all_grade",
+              run.supplyAllGrade);
     }
     if (run.supplyAllGrade < run.supplyGrade) {
         Bonus("testament", "notice.first_grade", run.supplyGrade);
