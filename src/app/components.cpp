@@ -1,5 +1,10 @@
 #include "app/components.h"
 
+#include "dragon/dragon_tribute.h"
+#include "dragon/body/dragon_eye_visual.h"
+#include "dragon/body/dragon_hand.h"
+#include "dragon/body/dragon_tail_mesh.h"
+#include "engine/audio/clip.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -55,6 +60,11 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<MessengerWorkshopVisuals>("MessengerWorkshopVisuals");
     ComponentRegistry::Add<RodedWorkshopAtmosphere>("RodedWorkshopAtmosphere");
     ComponentRegistry::Add<OrnakRodedRoom>("OrnakRodedRoom");
+
+    ComponentRegistry::Add<DorezoDragonEyeVisual>("DorezoDragonEyeVisual");
+    ComponentRegistry::Add<RodedDragonHand>("RodedDragonHand");
+    ComponentRegistry::Add<RodedDragonTailMesh>("RodedDragonTailMesh");
+    ComponentRegistry::Add<RodedDragonTribute>("RodedDragonTribute");
 }
 
 }  // namespace Quorvane

@@ -1,5 +1,7 @@
 #include "room/room.h"
 
+#include "dragon/dragon_tribute.h"
+#include "dragon/judgement/dragon_tail_death.h"
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
@@ -288,13 +290,11 @@ bool OrnakRodedRoom::StarterChoiceActive() const {
 }
 
 bool OrnakRodedRoom::FinalJudgementActive() const {
-    //@dragon return dragon && dragon->TailDeath() && dragon->TailDeath()->Active();
-    return false;
+    return dragon && dragon->TailDeath().Active();
 }
 
 bool OrnakRodedRoom::FinalJudgementAllowsMovement() const {
-    //@dragon return dragon && dragon->TailDeath() && dragon->TailDeath()->FreeMovement();
-    return false;
+    return dragon && dragon->TailDeath().FreeMovement();
 }
 
 void OrnakRodedRoom::PlayCue(OrnakRodedAudio::Cue cue, Vector3 position) const {

@@ -30,7 +30,7 @@ class Template;
 
 namespace Quorvane {
 
-//@dragon class RodedDragonTribute;
+class RodedDragonTribute;
 //@merchant class RodedGhostMerchant;
 //@displays class RodedRelicVending;
 //@board class RodedAnvilDisplay;
@@ -59,11 +59,11 @@ public:
     /// Shows the sword's value in a scene that has no anvil board.
     Handle<WorldText> valueText;
     //@board Handle<RodedAnvilDisplay> anvilDisplay;
-    //@dragon Handle<RodedDragonTribute> dragon;
+    Handle<RodedDragonTribute> dragon;
     //@merchant Handle<RodedGhostMerchant> merchant;
     //@displays Handle<RodedRelicVending> vending;
     ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket, workStand, hammer,
-                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText)
+                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText, dragon)
 
     Companions companions;
     SwordStock stock{*this};

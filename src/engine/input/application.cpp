@@ -74,6 +74,17 @@ bool OpenAddress(std::string_view address) {
     return state.services && state.services->OpenAddress(std::string(address));
 }
 
+bool ComposeMail(std::string_view address) {
+    const auto isPlain = [](unsigned char letter) {
+        return std::isalnum(letter) || std::string_view("@.+-_").find(static_cast<char>(letter)) != std::string::npos;
+    };
+    if (std::ranges::count(address, '@') != 1 || !std::ranges::all_of(address, isPlain)) {
+        Log::Warning("Only a plain mail address can be written to.");
+        return false;
+    }
+    return state.services && state.services->OpenAddress("mailto:" + std::string(address));
+}
+
 int MemoryMegabytes() {
     return state.services ? state.services->MemoryMegabytes() : 0;
 }

@@ -39,6 +39,9 @@ void SetClipboard(const std::string& text);
 /// Opens an http or https address in the player's browser. Anything else is refused, with a warning.
 bool OpenAddress(std::string_view address);
 
+/// Opens a new mail to a plain address, such as "name@example.com". Anything else is refused, with a warning.
+bool ComposeMail(std::string_view address);
+
 /// The machine's memory; 0 when it is not known.
 int MemoryMegabytes();
 

@@ -1,5 +1,6 @@
 #include "interface/hud/mobile_hud.h"
 
+#include "dragon/dragon_tribute.h"
 #include "engine/core/time.h"
 #include "engine/core/utf8.h"
 #include "engine/input/screen.h"
@@ -71,6 +72,7 @@ int CountHintLines(std::string_view hint) {
 
 void RodedMobileHUD::Initialize(Workshop& owner) {
     room = &owner;
+    dragon = FindComponent<RodedDragonTribute>();
     input = &Owner().GetOrAddComponent<RodedMobileInput>();
     input->Bind(*this);
     RodedWoodenGUI::Warmup();
@@ -89,8 +91,7 @@ bool RodedMobileHUD::RewardDialogBlocks() const {
 }
 
 bool RodedMobileHUD::ResultVisible() const {
-    //@dragon return dragon && dragon->ResultVisible();  (find the dragon in Initialize)
-    return false;
+    return dragon && dragon->ResultVisible();
 }
 
 TouchSurface::Cover RodedMobileHUD::CurrentCover() const {

@@ -6,6 +6,7 @@
 
 namespace Quorvane {
 
+class RodedDragonTribute;
 class RodedMobileInput;
 class Workshop;
 
@@ -55,6 +56,7 @@ private:
     void LayOutPanels();
 
     Handle<Workshop> room;
+    Handle<RodedDragonTribute> dragon;
     Handle<RodedMobileInput> input;
     HudLayout layout;
     HudPainter painter;

@@ -1,5 +1,6 @@
 #include "interface/menu/language_menu.h"
 
+#include "dragon/opening/tutorial_progress.h"
 #include "engine/core/time.h"
 #include "engine/core/utf8.h"
 #include "engine/input/application.h"
@@ -184,7 +185,7 @@ bool RodedLanguageMenu::ExecuteAction(Action action) {
         !(action == Action::Restart ? room->DiscardSavedRun() : room->SaveBeforeLeaving())) {
         return false;
     }
-    //@dragon if (action == Action::Restart) { RodedTutorialProgress::Restart(); }
+    if (action == Action::Restart) { RodedTutorialProgress::Restart(); }
     RodedAchievements::Flush();
     transitioning = true;
     Close();

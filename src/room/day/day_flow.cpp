@@ -1,5 +1,7 @@
 #include "room/day/day_flow.h"
 
+#include "dragon/dragon_tribute.h"
+#include "look/mobile_memory.h"
 #include "engine/scene/world.h"
 #include "interface/reward/reward_ui.h"
 #include "model/progress/achievements.h"
@@ -40,7 +42,7 @@ Routine DayFlow::BellMotion() {
     //@merchant if (room.merchant) { start its Depart routine on the room, without waiting for it }
     room.shop.Close();
     co_await PressBell();
-    //@dragon if (room.dragon) { co_await room.dragon->Collect(a copy of room.tribute.Offered()); }
+    if (room.dragon) { const std::vector offered(room.tribute.Offered().begin(), room.tribute.Offered().end()); co_await room.dragon->Collect(offered); }
 
     const int settlementCredits = Settle();
     if (AdGrants::Available() && room.Campaign().CanClaimAdAngerRelief()) {
@@ -129,7 +131,7 @@ Routine DayFlow::AdvanceAfterAdRescue() {
     co_await FinishSettledRound(std::exchange(rescuedSettlementCredits, 0), false);
 }
 
-Routine DayFlow::FinishSettledRound(int settlementCredits, [[maybe_unused]] bool playPunishment) {
+Routine DayFlow::FinishSettledRound(int settlementCredits, bool playPunishment) {
     RodedCampaign& run = room.Campaign();
     const bool lost = run.finished && !run.won;
     RodedAchievements::ObserveRun(run);
@@ -139,23 +141,22 @@ Routine DayFlow::FinishSettledRound(int settlementCredits, [[maybe_unused]] bool
     runComplete = true;
     won = run.won;
     room.RefreshDisplays();
-    //@dragon if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ?
-    // RodedCampaign::kFatalAnger : run.missedTributes); }
-    //@dragon if (room.dragon && !run.finished) { co_await HandOverToShop(settlementCredits); co_return; }
+    if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ?
+    RodedCampaign::kFatalAnger : run.missedTributes); }
+    if (room.dragon && !run.finished) { co_await HandOverToShop(settlementCredits); co_return; }
 
     if (lost) {
         run.CreditAllSettlement();
     } else {
         co_await PayOut(settlementCredits);
     }
-    //@dragon if (room.dragon) { room.dragon->ReleaseView(run.finished); }
+    if (room.dragon) { room.dragon->ReleaseView(run.finished); }
     room.Lock(false);
     room.RefreshDisplays();
     if (run.NextRound()) {
         PrepareRound();
         BeginMorning();
-    }
-    //@dragon else if (room.dragon) { room.dragon->ShowResult(); }
+    } else if (room.dragon) { room.dragon->ShowResult(); }
 }
 
 Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
@@ -164,21 +165,20 @@ Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
     co_return;
 }
 
-//@dragon Routine DayFlow::HandOverToShop(int settlementCredits) {
-//@dragon     co_await room.dragon->ShowShop([this] { RevealNextDay(); }, PayOut(settlementCredits));
-//@dragon     co_await RodedMobileAssetMemory::TrimBetweenDays(room.Campaign().round);
-//@dragon     room.dragon->ReleaseView(false);
-//@dragon     room.Lock(false);
-//@dragon     room.supply.IssueSwords(SwordSupply::Input::Free, kSupplyDelay);
-//@dragon     room.RefreshDisplays();
-//@dragon }
-//@dragon
-//@dragon void DayFlow::RevealNextDay() {
-//@dragon     if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next
-// round"); }
-//@dragon     PrepareRound();
-//@dragon     room.shop.PresentShop();
-//@dragon }
+Routine DayFlow::HandOverToShop(int settlementCredits) {
+    co_await room.dragon->ShowShop([this] { RevealNextDay(); }, PayOut(settlementCredits));
+    co_await RodedMobileAssetMemory::TrimBetweenDays(room.Campaign().round);
+    room.dragon->ReleaseView(false);
+    room.Lock(false);
+    room.supply.IssueSwords(SwordSupply::Input::Free, kSupplyDelay);
+    room.RefreshDisplays();
+}
+
+void DayFlow::RevealNextDay() {
+    if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next round"); }
+    PrepareRound();
+    room.shop.PresentShop();
+}
 
 void DayFlow::PrepareRound() {
     awaitingRescuedNextDay = runComplete = won = false;
@@ -212,13 +212,13 @@ std::vector<Handle<OrnakSword>> DayFlow::StoredSwords() const {
 }
 
 void DayFlow::ReturnControl() {
-    //@dragon if (room.dragon) { room.dragon->ResetPresentation(); }
+    if (room.dragon) { room.dragon->ResetPresentation(); }
     room.player->SetEnabled(true);
     room.player->Capture();
 }
 
 void DayFlow::ResetRun() {
-    //@dragon if (room.dragon) { room.dragon->ResetRunPresentation(); }
+    if (room.dragon) { room.dragon->ResetRunPresentation(); }
     //@merchant if (room.merchant) { room.merchant->ResetVisit(); }
     room.saver.BeginRun();
     RodedCampaign run;

@@ -43,8 +43,8 @@ private:
 
     Routine FinishSettledRound(int settlementCredits, bool playPunishment);
     Routine PayOut(int settlementCredits);
-    //@dragon Routine HandOverToShop(int settlementCredits);
-    //@dragon void RevealNextDay();
+    Routine HandOverToShop(int settlementCredits);
+    void RevealNextDay();
 
     /// `PrepareRound` clears away the old day. `BeginMorning` follows it unless the dragon still has the view.
     void PrepareRound();

@@ -1,5 +1,8 @@
 #include "room/day/tribute_table.h"
 
+#include "dragon/dragon_tribute.h"
+#include "dragon/tribute/tribute_gate.h"
+#include "dragon/tribute/tribute_layout.h"
 #include "engine/scene/scene_object.h"
 #include "localization/localization.h"
 #include "model/rules/economy.h"
@@ -139,9 +142,20 @@ Transform& TributeTable::FreeTributeRest() {
     }
 }
 
-void TributeTable::FitTributeRest([[maybe_unused]] const OrnakSword& sword, [[maybe_unused]] Transform& rest) const {
-    //@dragon with a dragon: turn the rest to Euler(90, frame yaw - 90, 0) and put it where RodedTributeLayout::Place
-    //finds room among the offered swords
+void TributeTable::FitTributeRest(const OrnakSword& sword, Transform& rest) const {
+    if (!room.dragon) {
+        return;
+    }
+    const Transform& frame = room.dragon->GetTransform();
+    std::vector<Bounds> occupied;
+    for (const Handle<OrnakSword> other : offered) {
+        if (other && other != &sword) {
+            occupied.push_back(RodedTributeGate::InWindow(*other, frame, true));
+        }
+    }
+    const Quaternion lying = Quaternion::Euler(90, frame.Rotation().EulerAngles().y - 90, 0);
+    const Bounds body = RodedTributeGate::BoundsAt(sword, frame, lying, true);
+    rest.SetPose({frame.PointToWorld(RodedTributeLayout::Place(body.Size(), occupied) - body.center), lying});
 }
 
 }  // namespace Quorvane

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "dragon/dragon_tribute.h"
+#include "dragon/tribute/tribute_gate.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -130,8 +132,7 @@ Routine RestoreSavedRun(Handle<OrnakRodedRoom> room, RodedSavedRun saved) {
     RestoreSwords(*room, saved);
     RestorePlayer(*room, saved);
     room->safety.RecoverSpatialState(true);
-    //@dragon if (room->dragon && saved.gateBroken) { co_await WaitUntil([&] { return room->dragon->Gate()->Ready(); });
-    //room->dragon->Gate()->RestoreDamage(saved.gateCenter); }
+    if (room->dragon && saved.gateBroken) { co_await WaitUntil([&] { return room->dragon->Gate().Ready(); }); room->dragon->Gate().RestoreDamage(saved.gateCenter); }
     //@merchant if (room->merchant) { room->merchant->RestoreTrading(); }
     room->shop.ShowAtOnce();
     //@wallet room->companions.wallet->ResetDisplay();

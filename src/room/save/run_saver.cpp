@@ -1,5 +1,7 @@
 #include "room/save/run_saver.h"
 
+#include "dragon/dragon_tribute.h"
+#include "dragon/tribute/tribute_gate.h"
 #include "engine/core/record_copy.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -224,8 +226,7 @@ RodedSavedRun RunSaver::CaptureRun() {
     saved.delivered = room.tribute.delivered;
     saved.ordersLeft = room.tribute.ordersLeft;
     room.day.CaptureRescue(saved);
-    //@dragon if (room.dragon) { saved.gateBroken = room.dragon->Gate()->Broken(); saved.gateCenter =
-    //room.dragon->Gate()->SavedCenter(); }
+    if (room.dragon) { saved.gateBroken = room.dragon->Gate().Broken(); saved.gateCenter = room.dragon->Gate().SavedCenter(); }
     for (const Handle<OrnakSword> sword : room.Swords()) {
         if (sword) {
             RodedCodex::Discover(*sword, false);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "dragon/dragon_tribute.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
 #include "room/room.h"
@@ -86,7 +87,7 @@ void RoomGui::Draw() {
             (!room.TutorialActive() || room.StarterChoiceActive())) {
             DrawPlay();
         }
-        //@dragon if (room.dragon) { room.dragon->DrawOverlay(); }
+        if (room.dragon) { room.dragon->DrawOverlay(); }
     }
 }
 
@@ -150,8 +151,7 @@ void RoomGui::DrawCaptions() const {
 }
 
 void RoomGui::DrawEconomyDetails() {
-    //@dragon only when the room has no dragon
-    if (room.Campaign().finished && room.Campaign().won) {
+    if (!room.dragon && room.Campaign().finished && room.Campaign().won) {
         DrawVictoryBanner();
     }
     const OrnakFirstPerson& player = *room.player;
