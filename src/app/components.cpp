@@ -1,9 +1,9 @@
 #include "app/components.h"
 
-#include "dragon/dragon_tribute.h"
 #include "dragon/body/dragon_eye_visual.h"
 #include "dragon/body/dragon_hand.h"
 #include "dragon/body/dragon_tail_mesh.h"
+#include "dragon/dragon_tribute.h"
 #include "engine/audio/clip.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"

@@ -18,8 +18,8 @@ namespace {
 constexpr SoundSource kVoice{"Dragon voice", {0, 1.8f, 0.5f}, 0.85f, 1, 12, 0.82f};
 constexpr SoundSource kWallImpact{"Dragon wall impact", {0, 1.8f, 0}, 0.08f, 3, 12, 0.7614f, "Zerur/Audio/WallSlam"};
 constexpr SoundSource kApproach{"Dragon approaching beyond wall", {}, 0.25f, 6, 16, 1, "Zerur/Audio/DragonApproach"};
-constexpr SoundSource kSnatch{
-    "Dragon snatch displacement", {0, 1.18f, -0.2f}, 0.55f, 3, 12, 0.63f, "Zerur/Audio/DragonSnatchRecorded"};
+constexpr SoundSource kSnatch{"Dragon snatch displacement",      {0, 1.18f, -0.2f}, 0.55f, 3, 12, 0.63f,
+                              "Zerur/Audio/DragonSnatchRecorded"};
 
 constexpr float kRevealSeconds = 0.7f;
 

@@ -18,8 +18,8 @@ protected:
     void SetUp() override {
         RoomTest::SetUp();
         ContinueFromEditedSave(harness, [](RodedSavedRun& saved) {
-            saved.campaign.round = saved.campaign.ContractDeadline();
-            saved.campaign.missedTributes = 1;
+            saved.campaign->round = saved.campaign->ContractDeadline();
+            saved.campaign->missedTributes = 1;
         });
         OfferTribute(player);
         RingBell(player);

@@ -34,8 +34,9 @@ TEST_F(Tribute, APaidDayIsCollectedAndTheShopIsShown) {
     EXPECT_NEAR(firstBox.Min().y, RodedTributeLayout::Surface, 0.001f);
     EXPECT_FALSE(firstBox.Intersects(RodedTributeGate::InWindow(*second, Dragon().GetTransform(), true)));
 
-    EXPECT_THAT(StagesOfDayEnd(), ElementsAre("BellWait", "Approaching", "Listening", "ClawEnter", "ClawGrip", "Collecting",
-                                              "Inspecting", "ShopFocus", "ShopArrival", "ShopReturn", "Resolved"));
+    EXPECT_THAT(StagesOfDayEnd(),
+                ElementsAre("BellWait", "Approaching", "Listening", "ClawEnter", "ClawGrip", "Collecting", "Inspecting",
+                            "ShopFocus", "ShopArrival", "ShopReturn", "Resolved"));
     EXPECT_FALSE(first || second);
     EXPECT_EQ(Campaign().round, 2);
     EXPECT_FALSE(Dragon().claw->Owner().ActiveSelf());

@@ -226,11 +226,12 @@ void WallBreakup::Launch(SceneObject& piece, float speed) {
     body.angularDamping = 0.9f;
     body.maxAngularVelocity = 9;
     body.excludedLayers = 1U << DebrisLayer;
-    preparedShards.push_back({.body = &body,
-                              .home = piece.GetTransform().GetPose(),
-                              .delay = (speed < kMasonrySpeed ? kPropDelay : kMasonryDelay) + chance.Range(0, kDelaySpread),
-                              .velocity = {speed + chance.Range(0, 2), chance.Range(1, 4), chance.Range(-2, 2)},
-                              .spin = {chance.Range(0, 4), chance.Range(0, 6), chance.Range(0, 5)}});
+    preparedShards.push_back(
+        {.body = &body,
+         .home = piece.GetTransform().GetPose(),
+         .delay = (speed < kMasonrySpeed ? kPropDelay : kMasonryDelay) + chance.Range(0, kDelaySpread),
+         .velocity = {speed + chance.Range(0, 2), chance.Range(1, 4), chance.Range(-2, 2)},
+         .spin = {chance.Range(0, 4), chance.Range(0, 6), chance.Range(0, 5)}});
 }
 
 void WallBreakup::BreakWall() {

@@ -15,8 +15,10 @@ namespace Quorvane {
 namespace {
 
 std::string BrandLine([[maybe_unused]] const RodedCampaign& run) {
-    //@displays const Date first = RodedRoundCalendar::FirstDay, last = RodedRoundCalendar::DateForRound(run.ContractDeadline());
-    //@displays return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month, first.day, last.month, last.day);
+    //@displays const Date first = RodedRoundCalendar::FirstDay, last =
+    //RodedRoundCalendar::DateForRound(run.ContractDeadline());
+    //@displays return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month,
+    //first.day, last.month, last.day);
     return std::string(RodedGameIdentity::DisplayName);
 }
 

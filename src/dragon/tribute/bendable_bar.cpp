@@ -35,7 +35,9 @@ Corner Midway(const Corner& a, const Corner& b) {
 }
 
 void Split(const Corner& a, const Corner& b, const Corner& c, int depth, MeshData& result) {
-    const auto edge = [](const Corner& from, const Corner& to) { return (from.position - to.position).LengthSquared(); };
+    const auto edge = [](const Corner& from, const Corner& to) {
+        return (from.position - to.position).LengthSquared();
+    };
     if (depth >= kDeepestSplit || std::max({edge(a, b), edge(b, c), edge(c, a)}) <= kLongestEdgeSquared) {
         const std::uint32_t first = result.VertexCount();
         result.positions.insert(result.positions.end(), {a.position, b.position, c.position});

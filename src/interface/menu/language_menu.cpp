@@ -185,7 +185,9 @@ bool RodedLanguageMenu::ExecuteAction(Action action) {
         !(action == Action::Restart ? room->DiscardSavedRun() : room->SaveBeforeLeaving())) {
         return false;
     }
-    if (action == Action::Restart) { RodedTutorialProgress::Restart(); }
+    if (action == Action::Restart) {
+        RodedTutorialProgress::Restart();
+    }
     RodedAchievements::Flush();
     transitioning = true;
     Close();

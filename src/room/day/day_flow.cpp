@@ -1,9 +1,9 @@
 #include "room/day/day_flow.h"
 
 #include "dragon/dragon_tribute.h"
-#include "look/mobile_memory.h"
 #include "engine/scene/world.h"
 #include "interface/reward/reward_ui.h"
+#include "look/mobile_memory.h"
 #include "model/progress/achievements.h"
 #include "model/rules/economy.h"
 #include "model/save/save_store.h"
@@ -42,7 +42,10 @@ Routine DayFlow::BellMotion() {
     //@merchant if (room.merchant) { start its Depart routine on the room, without waiting for it }
     room.shop.Close();
     co_await PressBell();
-    if (room.dragon) { const std::vector offered(room.tribute.Offered().begin(), room.tribute.Offered().end()); co_await room.dragon->Collect(offered); }
+    if (room.dragon) {
+        const std::vector offered(room.tribute.Offered().begin(), room.tribute.Offered().end());
+        co_await room.dragon->Collect(offered);
+    }
 
     const int settlementCredits = Settle();
     if (AdGrants::Available() && room.Campaign().CanClaimAdAngerRelief()) {
@@ -141,22 +144,30 @@ Routine DayFlow::FinishSettledRound(int settlementCredits, bool playPunishment) 
     runComplete = true;
     won = run.won;
     room.RefreshDisplays();
-    if (playPunishment && !won && room.dragon) { co_await room.dragon->Punish(lost ?
-    RodedCampaign::kFatalAnger : run.missedTributes); }
-    if (room.dragon && !run.finished) { co_await HandOverToShop(settlementCredits); co_return; }
+    if (playPunishment && !won && room.dragon) {
+        co_await room.dragon->Punish(lost ? RodedCampaign::kFatalAnger : run.missedTributes);
+    }
+    if (room.dragon && !run.finished) {
+        co_await HandOverToShop(settlementCredits);
+        co_return;
+    }
 
     if (lost) {
         run.CreditAllSettlement();
     } else {
         co_await PayOut(settlementCredits);
     }
-    if (room.dragon) { room.dragon->ReleaseView(run.finished); }
+    if (room.dragon) {
+        room.dragon->ReleaseView(run.finished);
+    }
     room.Lock(false);
     room.RefreshDisplays();
     if (run.NextRound()) {
         PrepareRound();
         BeginMorning();
-    } else if (room.dragon) { room.dragon->ShowResult(); }
+    } else if (room.dragon) {
+        room.dragon->ShowResult();
+    }
 }
 
 Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
@@ -175,7 +186,9 @@ Routine DayFlow::HandOverToShop(int settlementCredits) {
 }
 
 void DayFlow::RevealNextDay() {
-    if (!room.Campaign().NextRound()) { throw std::logic_error("Settlement payout must finish before next round"); }
+    if (!room.Campaign().NextRound()) {
+        throw std::logic_error("Settlement payout must finish before next round");
+    }
     PrepareRound();
     room.shop.PresentShop();
 }
@@ -212,13 +225,17 @@ std::vector<Handle<OrnakSword>> DayFlow::StoredSwords() const {
 }
 
 void DayFlow::ReturnControl() {
-    if (room.dragon) { room.dragon->ResetPresentation(); }
+    if (room.dragon) {
+        room.dragon->ResetPresentation();
+    }
     room.player->SetEnabled(true);
     room.player->Capture();
 }
 
 void DayFlow::ResetRun() {
-    if (room.dragon) { room.dragon->ResetRunPresentation(); }
+    if (room.dragon) {
+        room.dragon->ResetRunPresentation();
+    }
     //@merchant if (room.merchant) { room.merchant->ResetVisit(); }
     room.saver.BeginRun();
     RodedCampaign run;

@@ -132,7 +132,10 @@ Routine RestoreSavedRun(Handle<OrnakRodedRoom> room, RodedSavedRun saved) {
     RestoreSwords(*room, saved);
     RestorePlayer(*room, saved);
     room->safety.RecoverSpatialState(true);
-    if (room->dragon && saved.gateBroken) { co_await WaitUntil([&] { return room->dragon->Gate().Ready(); }); room->dragon->Gate().RestoreDamage(saved.gateCenter); }
+    if (room->dragon && saved.gateBroken) {
+        co_await WaitUntil([&] { return room->dragon->Gate().Ready(); });
+        room->dragon->Gate().RestoreDamage(saved.gateCenter);
+    }
     //@merchant if (room->merchant) { room->merchant->RestoreTrading(); }
     room->shop.ShowAtOnce();
     //@wallet room->companions.wallet->ResetDisplay();

@@ -226,7 +226,10 @@ RodedSavedRun RunSaver::CaptureRun() {
     saved.delivered = room.tribute.delivered;
     saved.ordersLeft = room.tribute.ordersLeft;
     room.day.CaptureRescue(saved);
-    if (room.dragon) { saved.gateBroken = room.dragon->Gate().Broken(); saved.gateCenter = room.dragon->Gate().SavedCenter(); }
+    if (room.dragon) {
+        saved.gateBroken = room.dragon->Gate().Broken();
+        saved.gateCenter = room.dragon->Gate().SavedCenter();
+    }
     for (const Handle<OrnakSword> sword : room.Swords()) {
         if (sword) {
             RodedCodex::Discover(*sword, false);

@@ -87,7 +87,9 @@ void RoomGui::Draw() {
             (!room.TutorialActive() || room.StarterChoiceActive())) {
             DrawPlay();
         }
-        if (room.dragon) { room.dragon->DrawOverlay(); }
+        if (room.dragon) {
+            room.dragon->DrawOverlay();
+        }
     }
 }
 
