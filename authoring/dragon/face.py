@@ -24,12 +24,12 @@ def cornea(x):
 
 def lid_edge(across, upper):
     """The rim of a lid, from -1 to 1 across the opening. Zerur/Dragon/Eye.glsl has the same curves."""
-    height = (1 - across ** 2) * (0.8 - 0.45 * across if upper else 0.1 * across - 1)
+    height = (1 - across ** 2) * (0.62 - 0.42 * across if upper else 0.1 * across - 1)
     return np.stack([across * HALF_WIDTH, height * HALF_HEIGHT, cornea(across * HALF_WIDTH)], axis=-1)
 
 
 def brow_line(x):
-    return 0.5 - 0.26 * x - 0.1 * x * x
+    return 0.4 - 0.26 * x - 0.1 * x * x
 
 
 def skull(x, y):
@@ -79,7 +79,7 @@ def scales():
             x, y = dense[index]
             if abs(y) < 1.9:
                 away = unit(np.array([x / radii[0] ** 2, y / radii[1] ** 2, 0]))
-                plates.append(scale_on_skull(x, y, away + (-0.45, 0, 0), size * 1.25, size * 1.3))
+                plates.append(scale_on_skull(x, y, away + (-0.45, 0, 0), size * 1.08, size * 1.15))
         spread, size = spread + size * 0.72, size * 1.14
     return join(plates)
 
@@ -112,7 +112,7 @@ def face():
         "Eyeball": on_cornea(lambda _: 0.95, 0.55, 0, eye_part("Dragon eyeball", 0)),
         "Iris": on_cornea(lambda up: IRIS_RADIUS * np.sqrt(1 - up * up) + 0.001, IRIS_RADIUS, 0.014,
                           eye_part("Dragon iris", 1)),
-        "Pupil": on_cornea(lambda up: 0.075 * (1 - up * up) + 0.001, 0.41, 0.02, eye_part("Dragon pupil", 2)),
+        "Pupil": on_cornea(lambda up: 0.085 * (1 - up * up) + 0.001, 0.41, 0.02, eye_part("Dragon pupil", 2)),
         "Upper lid": lid(True),
         "Lower lid": lid(False),
     }

@@ -3,10 +3,10 @@
 import numpy as np
 
 from library.modelling import Material, Mesh, join, shade_of, spline, tube
-from library.space import unit
+from library.space import ramp, unit
 
-HIDE = Material("Dragon hide", "#b8402c", roughness=0.6)
-HORN = Material("Dragon horn", "#f0e2c0", roughness=0.4)
+HIDE = Material("Dragon hide", "#c8462e", roughness=0.6)
+HORN = Material("Dragon horn", "#c9b48a", roughness=0.4)
 
 # Across and along a scale, from its hidden root round to its point, and how high each corner stands.
 OUTLINE = np.array([(-0.36, -0.6, 0), (-0.52, 0.05, 0.06), (-0.3, 0.45, 0.14), (0, 0.72, 0.2), (0.3, 0.45, 0.14),
@@ -24,16 +24,16 @@ def scale(at, outward, along, width, length, material=HIDE):
     plate = Mesh(np.vstack([OUTLINE, KEEL]) @ frame, [(i, (i + 1) % corners, corners) for i in range(corners)], material)
     if plate.face_areas().sum(axis=0) @ outward < 0:
         plate = plate.flipped()
-    plate = plate.faceted().painted(0.06, lambda points, _: np.clip(0.52 - points @ along / length * 0.9, 0, 1))
+    plate = plate.faceted().painted(0.04, lambda points, _: ramp(points @ along / length, 0.75, -0.3))
     return plate.tinted(shade_of(repr(np.round(at, 3).tolist()), 0.35)).moved(*at)
 
 
 def horn(path, radius, material=HORN):
-    """A curved point that pales from its root."""
+    """A curved point that pales from its root, with dark flanks."""
     root, length = np.array(path[0]), np.linalg.norm(np.subtract(path[-1], path[0]))
-    mesh = tube(spline(path, 3), [radius, radius * 0.9, radius * 0.55, 0], material, 6).smooth(70)
-    return mesh.painted("#3a2018", lambda points, _: np.clip(1.1 - np.linalg.norm(points - root, axis=1) / length * 1.7,
-                                                             0, 1))
+    mesh = tube(spline(path, 3), [radius, radius * 0.85, radius * 0.5, 0], material, 7).smooth(45)
+    mesh = mesh.painted("#24120e", lambda points, _: ramp(np.linalg.norm(points - root, axis=1), length * 1.05, 0))
+    return mesh.painted("#70503c", lambda _, normals: np.abs(normals[:, 0]) ** 1.5)
 
 
 def limb(points, radii, rows, columns):

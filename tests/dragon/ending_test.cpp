@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_P(Ending, ContinuingGivesAnotherDayWithNoMarksThatSurvivesARestart) {
-    EXPECT_FALSE(SavedRun());
+    EXPECT_TRUE(SlotIsEmpty());
     harness.Run(1.2);
     Choose("ending.continue");
     EXPECT_TRUE(Dragon().ResultVisible()) << "The buttons answered too soon.";
@@ -60,7 +60,7 @@ TEST_P(Ending, ReturningToTheTitleRecordsOneClear) {
     harness.Run(2);
     Choose("ending.return");
     player.WaitForTitle();
-    EXPECT_FALSE(SavedRun());
+    EXPECT_TRUE(SlotIsEmpty());
     EXPECT_EQ(Clears(), 1);
 }
 

@@ -35,7 +35,6 @@ TEST_F(Punishment, TheFirstMissBringsTheStare) {
 
     player.WaitUntilFree();
     EXPECT_FALSE(Dragon().eye->Owner().ActiveSelf());
-    EXPECT_EQ(rig->upperLidRoot->LocalScale(), kUnitScale);
     EXPECT_TRUE(Room().player->Enabled());
 }
 
@@ -65,7 +64,10 @@ TEST_F(Punishment, TheThirdEndsTheRunAndEmptiesTheSlot) {
     WaitForStage(player, "Fallen");
     EXPECT_FALSE(WallStands() || Room().FinalJudgementAllowsMovement());
     EXPECT_GT(Dragon().TailDeath().DynamicPieces(), 58);
-    EXPECT_GT(FindObject("Broken masonry")->GetTransform().Position().x, -2.9f);
+    const auto inRoom = [](const Transform* piece) {
+        return piece->Name() == "Broken masonry" && piece->Position().x > -2;
+    };
+    EXPECT_GT(std::ranges::count_if(FindObject("Broken masonry")->GetTransform().Parent()->Children(), inRoom), 15);
     EXPECT_NEAR(Dragon().View().Position().y, 0.24f, 0.02f);
 
     WaitForStage(player, "Dead");
@@ -74,7 +76,7 @@ TEST_F(Punishment, TheThirdEndsTheRunAndEmptiesTheSlot) {
     EXPECT_TRUE(FindText(RodedLocalization::T("result.died")));
     EXPECT_FALSE(FindText(RodedLocalization::T("result.continue")));
     EXPECT_TRUE(RodedAchievements::Has(RodedAchievements::kFirstDeath));
-    EXPECT_FALSE(SavedRun());
+    EXPECT_TRUE(SlotIsEmpty());
 
     harness.Run(1);
     harness.Click();

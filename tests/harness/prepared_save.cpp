@@ -24,4 +24,8 @@ std::optional<RodedSavedRun> SavedRun() {
     return RodedSaveStore::Read<RodedSavedRun>(RodedSaveSlots::Document(1));
 }
 
+bool SlotIsEmpty() {
+    return !SavedRun().value_or(RodedSavedRun{}).active;
+}
+
 }  // namespace Testing

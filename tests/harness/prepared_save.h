@@ -13,4 +13,7 @@ void ContinueFromEditedSave(EngineHarness& harness, const std::function<void(Quo
 /// The run in the first slot, as it stands on the disk.
 std::optional<Quorvane::RodedSavedRun> SavedRun();
 
+/// Whether that slot holds no run to go on with.
+bool SlotIsEmpty();
+
 }  // namespace Testing

@@ -14,7 +14,7 @@ vec3 LidSkin(vec2 at) {
 
 vec3 Sclera(vec2 at) {
     float vein = smoothstep(0.06, 0.0, abs(Clouds(at * vec2(3.0, 3.5)) - 0.5));
-    return mix(vec3(0.85, 0.2, 0.01), vec3(0.2, 0.005, 0.0), Saturate(vein * 0.7 + abs(at.x) - 0.45));
+    return mix(vec3(0.5, 0.07, 0.004), vec3(0.07, 0.002, 0.0), Saturate(vein * 0.7 + abs(at.x) - 0.45));
 }
 
 void main() {

@@ -5,16 +5,16 @@
 #property float _Rage 0
 
 #fragment
-const vec3 kGlow = vec3(2.3, 1.15, 0.5);
+const vec3 kGlow = vec3(2.9, 2.2, 1.0);
 const vec3 kGlowSource = vec3(0.0, -0.05, -0.75);
-const vec3 kCaveLight = vec3(0.1, 0.22, 0.26);
+const vec3 kCaveLight = vec3(0.05, 0.11, 0.13);
 
 void main() {
     vec3 normal = normalize(mat3(_EyeWorldToLocal) * FacingNormal());
     vec3 toGlow = kGlowSource - FromEye();
     float facing = smoothstep(-0.1, 0.9, dot(normal, normalize(toGlow)));
-    float glow = facing / (1.0 + 2.2 * dot(toGlow, toGlow)) * (1.0 + 0.6 * _Rage + 0.06 * sin(uTime * 2.1));
+    float glow = facing / (1.0 + 2.6 * dot(toGlow, toGlow)) * (1.0 + 0.6 * _Rage + 0.06 * sin(uTime * 2.1));
     vec3 albedo = _BaseColor.rgb * vColor.rgb;
     vec3 cave = kCaveLight * smoothstep(0.25, 0.9, normal.y) * (albedo.r + 0.03);
-    Output((albedo * (kGlow * glow + 0.08) + cave) * mix(0.08, 1.0, sqrt(_Open)), 1.0);
+    Output((albedo * (kGlow * glow + 0.04) + cave) * mix(0.08, 1.0, sqrt(_Open)), 1.0);
 }

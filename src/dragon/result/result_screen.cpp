@@ -5,9 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "localization/localization.h"
 #include "model/progress/achievements.h"
+#include "visuals/notices/unlock_presentation.h"
 #include "widgets/mobile_gui.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
@@ -87,7 +89,9 @@ void ResultScreen::Draw() {
         page.emplace(dragon.room->Campaign(), dragon.room->interfaceFont);
     }
     Choose(DrawPage());
-    //@notices if (Won()) { the room's RodedUnlockPresentation, if it has one: DrawEndingOverlay(); }
+    if (auto* notices = dragon.room->Owner().GetComponent<RodedUnlockPresentation>(); notices && Won()) {
+        notices->DrawEndingOverlay();
+    }
 }
 
 ResultChoice ResultScreen::DrawPage() {

@@ -77,8 +77,8 @@ const Shot kJudgement("dragon-judgement", [](Shoot& shoot) {
     sitting.player.WalkTo({1.4f, 0, 0.3f});
     sitting.player.LookAt({-3, 1.5f, 0});
     sitting.Take("blackout", "PowerCut", 0.1);
-    sitting.Take("breach", "TailSweep", 0.13);
-    sitting.Take("tail", "TailSweep", 0.08);
+    sitting.Take("breach", "TailSweep", 0.1);
+    sitting.Take("tail", "TailSweep", 0.07);
     sitting.Take("struck", "PlayerHit", 0.3);
     sitting.Take("fallen", "Fallen");
     sitting.Take("result", "Dead", 2.5);
