@@ -86,8 +86,8 @@ def scales():
 
 def brow():
     """Armour plates over the eye, and spikes that sweep back from it and from the cheek."""
-    plates = join(scale(skull(x, brow_line(x) + 0.02) - (0, 0, 0.07), (0, -0.35, -1), (-1, 0.26 + 0.2 * x, 0), 0.3, 0.36,
-                        FACE) for x in np.linspace(1.05, -1.15, 11))
+    plates = join(scale(skull(x, brow_line(x) + 0.02) - (0, 0, 0.07), (0, -0.35, -1), (-1, 0.26 + 0.2 * x, 0),
+                        0.3, 0.36, FACE) for x in np.linspace(1.05, -1.15, 11))
     roots = [(skull(x, brow_line(x) + 0.16), (-0.55, 0.75), 0.5 - 0.16 * x) for x in np.linspace(0.9, -1.1, 6)]
     roots += [(skull(x, 0.1 * x * x - 0.8), (-0.9, -0.25), 0.3 - 0.14 * x) for x in np.linspace(0.5, -1.3, 5)]
     spikes = join(horn([at, at + np.array([x * 0.3, y * 0.45, -0.45]) * size, at + np.array([x, y, -0.6]) * size],

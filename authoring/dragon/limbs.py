@@ -1,6 +1,6 @@
 """The dragon's claw and the barb of its tail, and the rubble that the tail leaves.
 
-The claw reaches along -z from an origin at floor level. Its fingers are low in the middle, where they pass under the bars.
+The claw reaches along -z from an origin at floor level. Its fingers dip where they pass under the bars.
 """
 
 import numpy as np
