@@ -22,6 +22,8 @@
 #include "look/visual_registration.h"
 #include "room/room.h"
 #include "sound/audio.h"
+#include "sword/rigs/citadel_presentation.h"
+#include "sword/rigs/seafood_presentation.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
 #include "visuals/atmosphere/dressing.h"
@@ -53,6 +55,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<RodedReactiveRelicVisual>("RodedReactiveRelicVisual");
     ComponentRegistry::Add<RodedWeaponEffect>("RodedWeaponEffect");
     ComponentRegistry::Add<RodedWeaponModel>("RodedWeaponModel");
+    ComponentRegistry::Add<Standalone::EvolutionRig>("EvolutionRig");
+    ComponentRegistry::Add<Standalone::CitadelPresentation>("CitadelPresentation");
+    ComponentRegistry::Add<Seafood::SeafoodPresentation>("SeafoodPresentation");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
     ComponentRegistry::Add<LocalRotator>("LocalRotator");

@@ -1,0 +1,121 @@
+"""Gives a weapon form its `EvolutionRig`, with the effects, shader and presentation of its family."""
+
+import json
+from collections import defaultdict
+from dataclasses import replace
+from pathlib import Path
+
+from .forms import Weapon, form
+from .mesh import join
+from .node import SHADOWLESS
+
+CATALOGUE = Path(__file__).resolve().parents[2] / "assets" / "roded" / "WeaponForms.json"
+SPARK = ["Engine/Particles/Spark"]
+CITADEL, SEAFOOD = 1, 8
+SHADERS = {CITADEL: "Quorvane/CitadelSurface", SEAFOOD: "Quorvane/SeafoodSurface"}
+RIG_LISTS = ("rotors", "pistons", "blades", "chains", "pressJaws")
+FIRST_AURA_GRADE = 16
+FADING = {"alpha": [[0, 0], [0.2, 1], [0.6, 0.8], [1, 0]]}
+
+
+class Evolved(Weapon):
+    """A form with a rig. Its particles and its aura are of the colour `energy`, and its aura is `width` to each side."""
+
+    def __init__(self, mesh, energy, contact=(0, 1.1), width=0.3):
+        super().__init__(mesh, contact)
+        self.energy, self.width = energy, width
+        self.top = round(float(mesh.bounds()[1][1]), 3)
+        self.lists = defaultdict(list)
+        self.rotor_speeds = []
+
+    def moving(self, kind, mesh, at, turn=(0, 0, 0), solid=True):
+        """Adds a part, modelled about its pivot, to the list `kind` of the rig or of its presentation."""
+        name = f"{kind[0].upper()}{kind[1:-1]} {len(self.lists[kind])}"
+        part = self.body.add(name, at=at, turn=turn) if solid else self.effect(name, at=at, turn=turn)
+        part.add_by_material(mesh, prefix=name + " ")
+        self.lists[kind].append(name)
+        return self
+
+    def rotor(self, mesh, at, speed, turn=(0, 0, 0)):
+        """Adds a part that spins about its z at `speed` degrees a second."""
+        self.rotor_speeds.append(speed)
+        return self.moving("rotors", mesh, at, turn)
+
+    def motes(self, mesh, places):
+        """Hangs copies of a small mesh in the air at (x, y, roll), where the idle clip makes them rise and sink."""
+        swarm = join(mesh.turned(z=roll).moved(x, y) for x, y, roll in places)
+        heights = [0, 0.035, 0.05, 0.035, 0, -0.035, -0.05, -0.035, 0]
+        self.effect("Motes", swarm, components=[SHADOWLESS]).animate(
+            "Idle", [0.4 * i for i in range(len(heights))], at=[(0, y, 0) for y in heights])
+        self.root.components.append({"type": "Animator", "autoPlay": "Idle"})
+        return self
+
+
+def evolved(form_id, **view):
+    """Registers `build() -> Evolved` as the maker of a form, as `form` does, and rigs it for its grade and family."""
+
+    def register(build):
+        form(form_id, **view)(lambda: _rigged(build(), _definition(form_id)))
+        return build
+
+    return register
+
+
+def _definition(form_id):
+    return next(entry for entry in json.loads(CATALOGUE.read_text())["forms"] if entry["id"] == form_id)
+
+
+def _rigged(weapon, definition):
+    grade, family = definition["grade"], definition["family"]
+    parts = [node for node in weapon.root.walk() if node.mesh]
+    for node in parts:
+        node.mesh = node.mesh.changed(materials=[replace(m, shader=SHADERS.get(family)) for m in node.mesh.materials])
+    has_aura = grade >= FIRST_AURA_GRADE and family not in SHADERS
+    weapon.root.components.append({
+        "type": "EvolutionRig", "id": definition["id"], "grade": grade, "family": family,
+        "displayName": definition["name"], "energyColor": weapon.energy,
+        **{kind: weapon.lists[kind] for kind in RIG_LISTS}, "rotorSpeeds": weapon.rotor_speeds,
+        "emissive": [node.name for node in parts if node.mesh.materials[0].glow],
+        "ambient": _ambient(weapon, grade), "burst": _burst(weapon, grade),
+        "auraLines": _lines(weapon, "Aura", 2 if has_aura else 0), "bladeTop": weapon.top, "bladeWidth": weapon.width})
+    presented = {"rig": f"Form {definition['id']:02}", "surfaces": [node.name for node in parts]}
+    if family == CITADEL:
+        weapon.root.components.append({"type": "CitadelPresentation", **presented,
+                                       "pendants": weapon.lists["pendants"], "rocks": weapon.lists["rocks"]})
+    if family == SEAFOOD:
+        weapon.root.components.append({"type": "SeafoodPresentation", **presented, **_abyss(weapon, grade)})
+    return weapon
+
+
+def _abyss(weapon, grade):
+    fields = {"tassels": weapon.lists["tassels"], "fragments": weapon.lists["fragments"],
+              "currents": _lines(weapon, "Current", grade // 8)}
+    # A light costs every pixel that it reaches, so only the last form has one.
+    if grade == 20:
+        light = {"type": "Light", "color": weapon.energy, "range": 0.6}
+        fields["abyssLight"] = weapon.effect("Abyss light", at=(0, 1.6, -1.3), components=[light]).name
+    return fields
+
+
+def _particles(weapon, name, **settings):
+    system = {"type": "ParticleSystem", "materials": SPARK,
+              "settings": {"color": weapon.energy, "colorOverLife": FADING, **settings}}
+    return weapon.effect(name, at=(0, weapon.top * 0.55, 0), components=[system]).name
+
+
+def _ambient(weapon, grade):
+    emitter = {"box": [weapon.width * 2.6, weapon.top * 0.8, 0.3], "direction": [0, 1, 0], "spread": 30}
+    return _particles(weapon, "Ambient", capacity=24, rate=1 + grade / 2, emitter=emitter, lifetime=[0.9, 1.6],
+                      speed=[0.05, 0.2], size=[0.025, 0.055], drift=[0, 0.05, 0])
+
+
+def _burst(weapon, grade):
+    emitter = {"box": [weapon.width, weapon.top * 0.7, 0.1], "spread": 180}
+    return _particles(weapon, "Burst", capacity=64, autoPlay=False, loop=False, duration=0.1, burst=16 + 2 * grade,
+                      emitter=emitter, lifetime=[0.4, 0.9], speed=[0.8, 2.6], size=[0.04, 0.09], drag=3)
+
+
+def _lines(weapon, name, count):
+    line = {"type": "LineRenderer", "materials": SPARK, "points": [[0, 0, 0]] * 25,
+            "colorAlong": {"colors": [[0, weapon.energy]], "alpha": [[0, 0], [0.25, 0.45], [0.7, 0.35], [1, 0]]}}
+    return [weapon.effect(f"{name} {i}", components=[line]).name for i in range(count)]
