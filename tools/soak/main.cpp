@@ -1,0 +1,26 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "soak/ordeal.h"
+
+int main(int argc, char** argv) {
+    using namespace Tools;
+    Effort effort;
+    std::vector<std::string> globs;
+    CLI::App options("Breaks the game on purpose, and checks that nothing is lost.", "soak");
+    options.add_flag("--brief", effort.brief, "A few rounds of each, as the tests run them");
+    options.add_option("--seed", effort.seed, "Where chance starts (default: 1)");
+    options.add_option("NAME", globs, "Only these ordeals; each may be a glob");
+    CLI11_PARSE(options, argc, argv);
+
+    bool survived = true;
+    survived &= Attempt("soak", [&] {
+        for (const Ordeal* ordeal : Ordeal::Matching(globs)) {
+            survived &= Attempt(ordeal->name, [&] { fmt::print("{}: {}\n", ordeal->name, ordeal->run(effort)); });
+            std::fflush(stdout);
+        }
+    });
+    return survived ? EXIT_SUCCESS : EXIT_FAILURE;
+}
