@@ -1,5 +1,7 @@
 #include "harness/engine_harness.h"
 
+#include <chrono>
+
 #include "engine/core/tasks.h"
 
 namespace Testing {
@@ -35,11 +37,14 @@ void EngineHarness::Step(int frames) {
 }
 
 void EngineHarness::StepBy(double seconds) {
+    ++framesRun;
     if (const std::optional<DisplayMode> request = Screen::TakeRequest()) {
         Screen::Report(*request);
     }
     Task::WaitForAll();
+    const auto start = std::chrono::steady_clock::now();
     runtime->Step(seconds);
+    longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Task::WaitForAll();
 }
 

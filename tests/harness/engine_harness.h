@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/host/runtime.h"
@@ -86,6 +87,12 @@ public:
     /// Draws the last frame on request, with no display. The device is made on first use, so other tests need none.
     Engine::GraphicsContext& Graphics() { return graphics ? *graphics : graphics.emplace(); }
 
+    /// Over all launches.
+    int FramesRun() const { return framesRun; }
+
+    /// In seconds of wall time, since this was last asked.
+    double TakeLongestFrame() { return std::exchange(longestFrame, 0); }
+
     Engine::World& GetWorld() { return runtime->GetWorld(); }
     const std::string& DataFolder() const { return options.dataFolder; }
     const FakeSystem& System() const { return system; }
@@ -103,6 +110,8 @@ private:
     TemporaryFolder ownDataFolder;
     FakeSystem system;
     Engine::Vector2 mouse;
+    int framesRun = 0;
+    double longestFrame = 0;
     std::optional<Engine::Runtime> runtime;
     std::optional<Engine::GraphicsContext> graphics;
 };

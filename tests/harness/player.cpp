@@ -22,7 +22,10 @@ namespace {
 
 constexpr float kWorkingDistance = 1.25f;
 constexpr float kArrivalDistance = 0.06f;
+constexpr float kLeastProgress = 0.001f;
+constexpr int kMostStalledFrames = 30;
 constexpr double kTitleFadeSeconds = 1.6;
+constexpr int kBlowsPerSword = 3;
 
 constexpr int kStickFinger = 7;
 constexpr int kLookFinger = 8;
@@ -54,9 +57,9 @@ Workshop& Player::Room() const {
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds) {
-    if (!harness.RunUntil(condition, mostSeconds)) {
+    if (!harness.RunUntil(condition, std::min(mostSeconds, patience))) {
         const std::vector<std::string>& problems = harness.Problems();
-        throw std::runtime_error(fmt::format("The player waited in vain for {}. {}", what,
+        throw PlayerStuck(fmt::format("The player waited in vain for {}. {}", what,
                                              problems.empty() ? "" : "Last problem: " + problems.back()));
     }
 }
@@ -139,8 +142,15 @@ void Player::WalkTo(Vector3 point) {
     }
     LookAt(Room().view->GetTransform().Position() + way);
     SetWalking(true);
-    WaitUntil([&] { return Dot(point - body->Position(), way.Normalized()) <= kArrivalDistance; }, "the end of a walk",
-              10);
+    float nearest = way.Length();
+    int framesStalled = 0;
+    const auto ended = [&] {
+        const float left = Dot(point - body->Position(), way.Normalized());
+        framesStalled = left < nearest - kLeastProgress ? 0 : framesStalled + 1;
+        nearest = std::min(nearest, left);
+        return left <= kArrivalDistance || framesStalled > kMostStalledFrames;
+    };
+    WaitUntil(ended, "the end of a walk", 10);
     SetWalking(false);
     harness.Step();
 }
@@ -161,7 +171,7 @@ void Player::Approach(Station kind) {
     }
     const OrnakRodedInteractable* focused = Room().FocusedStation();
     if (!focused || focused->kind != kind) {
-        throw std::runtime_error(fmt::format("The player cannot aim at station {}.", static_cast<int>(kind)));
+        throw PlayerStuck(fmt::format("The player cannot aim at station {}.", static_cast<int>(kind)));
     }
 }
 
@@ -202,7 +212,7 @@ OrnakSword& Player::PickUp(OrnakSword& sword) {
     Interact();
     WaitUntilFree();
     if (!Room().Held()) {
-        throw std::runtime_error("The player cannot pick up " + sword.Name());
+        throw PlayerStuck("The player cannot pick up " + sword.Name());
     }
     return *Room().Held();
 }
@@ -262,6 +272,28 @@ void Player::EndDay() {
     const Handle room = &Room();
     WaitUntil([&] { return !room->Busy() && !room->IssuingSwords(); }, "the day to end", 120);
     WaitUntil([&] { return room->ShopPresentationReady() || !Run().shopping || Run().finished; }, "the shop");
+}
+
+void Player::GetOnWithTheDay() {
+    const Workshop& room = Room();
+    if (room.StartScreenActive() || room.TutorialActive()) {
+        return StartGame();
+    }
+    WaitUntilFree();
+    if (const OrnakSword* sword = room.OnAnvil()) {
+        if (sword->broken || sword->strikes >= kBlowsPerSword) {
+            LeaveAnvil(!sword->broken);
+        } else {
+            Strike();
+        }
+    } else if (const OrnakSword* held = room.Held()) {
+        const bool hot = held->heated || Run().NoHeatingRequired();
+        Use(held->strikes > 0 ? Station::Window : hot ? Station::Anvil : Station::Furnace);
+    } else if (FloorSword()) {
+        PickUpAny();
+    } else {
+        EndDay();
+    }
 }
 
 void RigNextBlow(Workshop& room, RodedOutcome outcome) {

@@ -9,14 +9,20 @@
 
 namespace Testing {
 
+class PlayerStuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// Plays the workshop as a person would: it reads the room, but acts only by walking, aiming and pressing,
 /// with keys and mouse or, on a phone, with fingers.
-/// Every action runs frames until it is over, and throws `std::runtime_error` if it cannot be brought about.
+/// Every action runs frames until it is over, and throws `PlayerStuck` if it cannot be brought about.
 class Player {
 public:
     using Station = Quorvane::OrnakRodedInteractable::Kind;
 
-    explicit Player(EngineHarness& harness) : harness(harness) {}
+    /// A player of little patience gives up on any wait after that many seconds.
+    explicit Player(EngineHarness& harness, double patience = 600) : harness(harness), patience(patience) {}
 
     /// The room of the scene as it is now loaded.
     Quorvane::Workshop& Room() const;
@@ -34,6 +40,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds = 60);
 
     void LookAt(Engine::Vector3 point);
+
+    /// Stops short where furniture is in the way.
     void WalkTo(Engine::Vector3 point);
 
     /// Walks to within reach of a point, from the middle of the room, and looks at it.
@@ -64,6 +72,10 @@ public:
     /// Rings, and waits for the next day's swords or for the end of the run.
     void EndDay();
 
+    /// The next thing that a simple smith would do, wherever the day stands: fetch a sword, heat it, strike it a few
+    /// times, offer it, and ring when none is left.
+    void GetOnWithTheDay();
+
     /// False on the desktop, and when the touch HUD has no such button now.
     bool TapButton(Quorvane::RodedMobileAction action);
 
@@ -74,6 +86,7 @@ private:
     void DragView(Engine::Vector2 drag);
 
     EngineHarness& harness;
+    double patience;
 };
 
 /// Has the next blow on the anvil's sword draw this outcome, by winding the run's generator on until it would.

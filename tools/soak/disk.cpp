@@ -43,7 +43,7 @@ private:
 /// Permissions would not stop the superuser, so this refuses whatever would change a folder.
 class ReadOnlyFolder final : Files::Interceptor {
     bool Allows(std::string_view operation, const std::string& path) override {
-        const bool opensToRead = operation == "open" && !path.ends_with(Files::kTemporarySuffix);
+        const bool opensToRead = operation == "open" && !path.ends_with(".tmp");
         return opensToRead || operation == "read" || operation == "look at" || operation == "measure";
     }
 };
@@ -73,7 +73,7 @@ void PlayThrough(Testing::EngineHarness& game, Arguments... arguments) {
         player.Run().wallet += 1;
         player.GetOnWithTheDay();
         game.Run(kRetrySeconds);
-        Demand(MenuShowsSaveError(game), "The menu does not say that saving fails.");
+        Demand(MenuShowsSaveError(game), "The menu does not say that saving fails: {}", RodedSaveStore::LastError());
         Demand(SlotOnDisk() == before, "The saved run has changed.");
     }
     game.Run(kRetrySeconds);

@@ -24,7 +24,9 @@ void CheckRoom(Testing::EngineHarness& game) {
     const auto free = [&] { return !player.Room().Busy() && !player.Room().IssuingSwords(); };
     Demand(game.RunUntil([&] { return free() || WaitsForPlayer(player.Room()); }, kLongestLockSeconds),
            "The room stays locked on day {}.", player.Run().round);
-    Demand(game.Problems().empty(), "The log says: {}", fmt::join(game.Problems(), "\n"));
+    if (!game.Problems().empty()) {
+        throw std::runtime_error("The log says: " + game.Problems().front());
+    }
     if (WaitsForPlayer(player.Room())) {
         return;
     }

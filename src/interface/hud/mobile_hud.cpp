@@ -49,6 +49,7 @@ constexpr float kStatusSideRoom = 360;
 constexpr float kHintWidth = 432;
 constexpr float kHintGap = 125;
 constexpr float kAnvilHintGap = 102;
+constexpr float kLowHintGap = 20;
 
 // The lines that a hint will take, judged by its number of characters. Tags take no room.
 int CountHintLines(std::string_view hint) {
@@ -252,7 +253,9 @@ void RodedMobileHUD::LayOutPanels() {
 
     layout.hint.text = model.MobileHint();
     const float height = Clamp(23 * static_cast<float>(CountHintLines(layout.hint.text)) + 30, 74, 130);
-    const float gap = room->player->Working() ? kAnvilHintGap : kHintGap;
+    // With no row of consumables to clear, the hint keeps low, where it does not hide the sword.
+    const float anvilGap = model.MobileHasConsumables() ? kAnvilHintGap : kLowHintGap;
+    const float gap = room->player->Working() ? anvilGap : kHintGap;
     layout.hint.rect = layout.BottomCenter({-kHintWidth / 2, -gap - height, kHintWidth, height});
 }
 
