@@ -171,7 +171,7 @@ void Player::Approach(Station kind) {
     }
     const OrnakRodedInteractable* focused = Room().FocusedStation();
     if (!focused || focused->kind != kind) {
-        throw PlayerStuck(fmt::format("The player cannot aim at station {}.", static_cast<int>(kind)));
+        throw PlayerStuck(fmt::format("The player cannot aim at station {} from ({:.2f}, {:.2f}).", static_cast<int>(kind), Room().view->GetTransform().Position().x, Room().view->GetTransform().Position().z));
     }
 }
 
@@ -286,6 +286,8 @@ void Player::GetOnWithTheDay() {
         } else {
             Strike();
         }
+    } else if (room.player->Working()) {
+        LeaveAnvil(false);
     } else if (const OrnakSword* held = room.Held()) {
         const bool hot = held->heated || Run().NoHeatingRequired();
         Use(held->strikes > 0 ? Station::Window : hot ? Station::Anvil : Station::Furnace);

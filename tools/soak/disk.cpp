@@ -56,7 +56,7 @@ std::string SlotOnDisk() {
 bool MenuShowsSaveError(Testing::EngineHarness& game) {
     game.Press(Key::Escape);
     game.Run(0.5);
-    const bool shown = Testing::FindText(RodedLocalization::T("saveError")).has_value();
+    const bool shown = Testing::FindText(RodedLocalization::T("menu2.saveError")).has_value();
     game.Press(Key::Escape);
     game.Run(0.5);
     return shown;
@@ -73,11 +73,12 @@ void PlayThrough(Testing::EngineHarness& game, Arguments... arguments) {
         player.Run().wallet += 1;
         player.GetOnWithTheDay();
         game.Run(kRetrySeconds);
-        Demand(MenuShowsSaveError(game), "The menu does not say that saving fails: {}", RodedSaveStore::LastError());
+        Demand(MenuShowsSaveError(game), "The menu does not say that saving fails.");
         Demand(SlotOnDisk() == before, "The saved run has changed.");
     }
     game.Run(kRetrySeconds);
-    Demand(!MenuShowsSaveError(game), "The menu still says that saving fails: {}", RodedSaveStore::LastError());
+    const bool stillShown = MenuShowsSaveError(game);
+    Demand(!stillShown, "The menu still says that saving fails: {}", RodedSaveStore::LastError());
     Demand(Testing::SavedRun().value().campaign->wallet == player.Run().wallet, "Saving has not resumed.");
 }
 
