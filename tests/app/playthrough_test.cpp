@@ -61,7 +61,7 @@ TEST_F(Playthrough, ASmithWhoOffersNothingIsLostAtTheThirdMark) {
     player.WaitUntil([] { return Dragon().ResultVisible(); }, "the end");
     EXPECT_TRUE(Campaign().finished);
     EXPECT_FALSE(Campaign().won);
-    EXPECT_FALSE(SavedRun());
+    EXPECT_TRUE(SlotIsEmpty());
 }
 
 class TouchPlaythrough : public Playthrough {

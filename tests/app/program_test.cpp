@@ -83,5 +83,19 @@ TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
     }
 }
 
+// Clicks strike the title and hurry the opening along, until the opening's first checkpoint is on the disk.
+TEST_F(ProgramTest, RealKeysAndClicksLeadFromTheTitleToASavedRun) {
+    fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
+    folder.Write("play.sh", R"(
+        SDL_AUDIODRIVER=dummy timeout -s KILL 400 ./zerur --data-dir data &
+        until grep -qs 'active.":true' data/Save/run*.json; do
+            kill -0 $! || exit 1
+            xdotool mousemove 320 180 click 1 sleep 0.2 key space sleep 0.2
+        done
+        kill $! && wait $!)");
+    const Outcome outcome = Shell("xvfb-run --auto-servernum --server-args='-screen 0 640x360x24' sh play.sh");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
 }  // namespace
 }  // namespace Quorvane

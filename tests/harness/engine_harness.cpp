@@ -44,7 +44,8 @@ void EngineHarness::StepBy(double seconds) {
     Task::WaitForAll();
     const auto start = std::chrono::steady_clock::now();
     runtime->Step(seconds);
-    longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    longestFrame =
+        std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Task::WaitForAll();
 }
 

@@ -60,7 +60,7 @@ void Player::WaitUntil(const std::function<bool()>& condition, std::string_view 
     if (!harness.RunUntil(condition, std::min(mostSeconds, patience))) {
         const std::vector<std::string>& problems = harness.Problems();
         throw PlayerStuck(fmt::format("The player waited in vain for {}. {}", what,
-                                             problems.empty() ? "" : "Last problem: " + problems.back()));
+                                      problems.empty() ? "" : "Last problem: " + problems.back()));
     }
 }
 
@@ -171,7 +171,9 @@ void Player::Approach(Station kind) {
     }
     const OrnakRodedInteractable* focused = Room().FocusedStation();
     if (!focused || focused->kind != kind) {
-        throw PlayerStuck(fmt::format("The player cannot aim at station {} from ({:.2f}, {:.2f}).", static_cast<int>(kind), Room().view->GetTransform().Position().x, Room().view->GetTransform().Position().z));
+        throw PlayerStuck(fmt::format("The player cannot aim at station {} from ({:.2f}, {:.2f}).",
+                                      static_cast<int>(kind), Room().view->GetTransform().Position().x,
+                                      Room().view->GetTransform().Position().z));
     }
 }
 

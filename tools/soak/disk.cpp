@@ -77,6 +77,8 @@ void PlayThrough(Testing::EngineHarness& game, Arguments... arguments) {
         Demand(SlotOnDisk() == before, "The saved run has changed.");
     }
     game.Run(kRetrySeconds);
+    // The settings are written as the menu closes, so their error stands until it has been visited once more.
+    MenuShowsSaveError(game);
     const bool stillShown = MenuShowsSaveError(game);
     Demand(!stillShown, "The menu still says that saving fails: {}", RodedSaveStore::LastError());
     Demand(Testing::SavedRun().value().campaign->wallet == player.Run().wallet, "Saving has not resumed.");

@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "harness/prepared_save.h"
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"
 #include "model/reset.h"
@@ -9,7 +10,6 @@
 #include "model/save/save_store.h"
 #include "model/save/saved_run.h"
 #include "model/settings/user_settings.h"
-#include "harness/prepared_save.h"
 #include "soak/monkey.h"
 #include "soak/ordeal.h"
 
