@@ -19,7 +19,7 @@ FADING = {"alpha": [[0, 0], [0.2, 1], [0.6, 0.8], [1, 0]]}
 
 
 class Evolved(Weapon):
-    """A form with a rig. Its particles and its aura are of the colour `energy`, and its aura is `width` to each side."""
+    """A form with a rig. Its effects are of the colour `energy`, and its aura runs `width` to each side."""
 
     def __init__(self, mesh, energy, contact=(0, 1.1), width=0.3):
         super().__init__(mesh, contact)

@@ -99,7 +99,7 @@ def scale_rows(rows, size, material, depth=0.04):
 
 
 def wing(shoulder, wrist, tips, bone, skin, radius=0.04):
-    """A dragon's wing: fingers from the wrist to each tip, with scalloped skin between them and back to the shoulder."""
+    """A dragon's wing: fingers from the wrist to each tip, and scalloped skin from one to the next."""
     wrist, ends = np.array(wrist), np.array([*tips, shoulder], float)
     panels = (extrude([wrist, a, *spline([a, (a + b) * 0.39 + wrist * 0.22, b], 2)[1:]], 0.025, skin)
               for a, b in zip(ends, ends[1:]))
