@@ -112,12 +112,12 @@ def band(radius, thickness, material, y=0):
 
 
 def rod(path, radius, material, steps=2, sides=5):
-    """A rod that curves through the points, or runs straight between them with `steps` at 1."""
-    return tube(spline(path, steps if len(path) > 2 else 1), radius, material, sides)
+    """A rod that curves through the points, or runs straight between them with `steps` at 1. z may be left out."""
+    return tube(spline([(*point, 0)[:3] for point in path], steps if len(path) > 2 else 1), radius, material, sides)
 
 
 def spike(start, end, radius, material):
-    return tube([start, end], [radius, 0], material, 4)
+    return rod([start, end], [radius, 0], material, sides=4)
 
 
 def sparkle(size, x=0, y=0, z=0, material=YELLOW):

@@ -53,8 +53,8 @@ def hold():
 def repair():
     """A tool bag with a patch on it."""
     bag = block((20, 11, 8), TAN, y=5.5) + block((21, 2.4, 9), LEATHER, y=10.4)
-    patch = dot(3.6, WHITE, 0, 5, -4.1)
-    patch += decal(oblong(5, 1.7, 0, 5), RED, -4.2) + decal(oblong(1.7, 5, 0, 5), RED, -4.25)
+    patch = dot(3.6, TEAL_ENAMEL, 0, 5, -4.1)
+    patch += decal(oblong(5, 1.7, 0, 5), WHITE, -4.2) + decal(oblong(1.7, 5, 0, 5), WHITE, -4.25)
     spanner = symmetric([(0, 0), (1.2, 0), (1.2, 8), (3.2, 10), (3, 13), (1.5, 14), (1.3, 11), (0, 10.4)])
     hammer = rod([(0, 0), (0, 11)], 1, OAK) + block((7, 3.4, 3.4), PEWTER, y=11)
     tools = plate(spanner, 1.6, STEEL).placed((-4, 9, 0), (0, 0, 16)) + hammer.placed((4, 9, 0), (0, 0, -18))
