@@ -29,6 +29,9 @@
 #include "visuals/atmosphere/dressing.h"
 #include "visuals/atmosphere/workshop_atmosphere.h"
 #include "visuals/relics/reactive_relic_visual.h"
+#include "visuals/board/anvil_display.h"
+#include "visuals/board/break_fragments.h"
+#include "visuals/board/ticket_paper.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
@@ -58,6 +61,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Standalone::EvolutionRig>("EvolutionRig");
     ComponentRegistry::Add<Standalone::CitadelPresentation>("CitadelPresentation");
     ComponentRegistry::Add<Seafood::SeafoodPresentation>("SeafoodPresentation");
+    ComponentRegistry::Add<RodedAnvilDisplay>("RodedAnvilDisplay");
+    ComponentRegistry::Add<RodedTicketPaper>("RodedTicketPaper");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
     ComponentRegistry::Add<LocalRotator>("LocalRotator");

@@ -13,6 +13,7 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
+#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -58,7 +59,7 @@ void Companions::ClearStrikeFeedback(OrnakRodedRoom& room) const {
     if (room.sound) {
         room.sound->ResetFeedback();
     }
-    //@board if (room.anvilDisplay) { room.anvilDisplay->ResetForRound(); }
+    if (room.anvilDisplay) { room.anvilDisplay->ResetForRound(); }
 }
 
 }  // namespace Quorvane

@@ -24,6 +24,7 @@
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
+#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -173,7 +174,7 @@ void OrnakRodedRoom::UpdatePresentation() {
     }
     if (OrnakSword* sword = OnAnvil()) {
         sword->SetGlow(sword->RodedHeat());
-        //@board if (anvilDisplay) { anvilDisplay->ShowRuntimeState(*sword, InFever()); }
+        if (anvilDisplay) { anvilDisplay->ShowRuntimeState(*sword, InFever()); }
     }
     companions.selection->Select(targeting.OutlineTarget());
 }

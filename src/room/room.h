@@ -33,7 +33,7 @@ namespace Quorvane {
 class RodedDragonTribute;
 //@merchant class RodedGhostMerchant;
 //@displays class RodedRelicVending;
-//@board class RodedAnvilDisplay;
+class RodedAnvilDisplay;
 
 /// Drives the workshop scene. The rules decide and the room sequences: it starts up behind its gates, turns input into
 /// actions, and keeps the frame's order. Each kind of action belongs to one of its collaborators, which own their state
@@ -58,12 +58,12 @@ public:
 
     /// Shows the sword's value in a scene that has no anvil board.
     Handle<WorldText> valueText;
-    //@board Handle<RodedAnvilDisplay> anvilDisplay;
+    Handle<RodedAnvilDisplay> anvilDisplay;
     Handle<RodedDragonTribute> dragon;
     //@merchant Handle<RodedGhostMerchant> merchant;
     //@displays Handle<RodedRelicVending> vending;
     ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket, workStand, hammer,
-                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText,
+                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText, anvilDisplay,
                           dragon)
 
     Companions companions;

@@ -10,6 +10,7 @@
 #include "sword/sword.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -60,7 +61,7 @@ void StartScreen::ShowMenu(bool shown) {
     if (room.sound) {
         room.sound->SetStartScreenAmbienceGain(shown ? kAmbienceGain : 1);
     }
-    //@board if (room.anvilDisplay) { room.anvilDisplay->SetStartScreen(shown); }
+    if (room.anvilDisplay) { room.anvilDisplay->SetStartScreen(shown); }
 }
 
 Routine StartScreen::RevealStartScreen() {

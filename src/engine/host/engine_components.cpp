@@ -17,6 +17,7 @@
 #include "engine/render/volume.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/template.h"
+#include "engine/text/text_batch.h"
 #include "engine/text/world_text.h"
 
 namespace Engine {
@@ -41,6 +42,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Add<ReflectionProbe>("ReflectionProbe");
     ComponentRegistry::Add<RigidBody>("RigidBody");
     ComponentRegistry::Add<Volume>("Volume");
+    ComponentRegistry::Add<TextBatch>("TextBatch");
     ComponentRegistry::Add<WorldText>("WorldText");
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/scene_object.h"
+#include "engine/text/text_batch.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,14 @@ WorldText::WorldText() {
 void WorldText::OnCreate() {
     if (!GetMaterial()) {
         SetMaterial(FontInUse().WorldMaterial());
+    }
+    JoinBatch();
+}
+
+void WorldText::JoinBatch() {
+    batch = Owner().GetComponentInParents<TextBatch>();
+    if (batch) {
+        batch->Add(*this);
     }
 }
 
@@ -63,17 +72,21 @@ Bounds WorldText::LocalBounds() const {
 }
 
 const Mesh* WorldText::MeshFor(const Camera&) {
-    if (Layout().characters.empty()) {
+    if (Layout().characters.empty() || (batch && batch->Draws(*this))) {
         return nullptr;
     }
-    if (builtLook != Look{characterSize, anchor, color}) {
-        BuildMesh();
-        fontInUse->RebuildWorldAtlasIfFull();
-    }
+    RefreshMesh();
     if (GetMaterial() && !GetMaterial()->Values().Has(kAtlasProperty)) {
         Properties(kGlyphSubmesh).SetTexture(kAtlasProperty, fontInUse->WorldAtlas().GetTexture());
     }
     return &mesh;
+}
+
+void WorldText::RefreshMesh() {
+    if (builtLook != Look{characterSize, anchor, color}) {
+        BuildMesh();
+        fontInUse->RebuildWorldAtlasIfFull();
+    }
 }
 
 Vector3 WorldText::ToLocal(Vector2 point) const {
@@ -106,6 +119,9 @@ void WorldText::FollowAtlas() {
     builtLook.reset();
     if (Shown()) {
         BuildMesh();
+        if (batch) {
+            batch->Gather();
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class TextBatch;
+
 /// A text in the scene, in its object's xy plane and read from the -z side. It is its own renderer, and sharp at any
 /// distance. Change the fields freely: the bounds follow at once, and nothing is redone for a text that stays the same.
 ///
@@ -48,8 +50,11 @@ public:
     const Mesh* MeshFor(const Camera& camera) override;
 
     void OnCreate() override;
+    void OnParentChanged() override { JoinBatch(); }
 
 private:
+    friend class TextBatch;
+
     /// What a mesh depends on besides the layout.
     struct Look {
         float characterSize = 0;
@@ -61,6 +66,8 @@ private:
 
     /// From the layout's pixels to local space.
     Vector3 ToLocal(Vector2 point) const;
+    void JoinBatch();
+    void RefreshMesh();
     void BuildMesh();
     void FollowAtlas();
     void AddQuad(MeshData& data, const Rect& rect, const Rect& part, Color tint, std::size_t submesh) const;
@@ -71,6 +78,7 @@ private:
     mutable TextLayout layout;
     mutable std::optional<Look> builtLook;
     Mesh mesh;
+    Handle<TextBatch> batch;
     const Font* watchedFont = nullptr;
     Subscription atlasRebuilt;
 };

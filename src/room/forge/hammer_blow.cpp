@@ -13,6 +13,7 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -103,7 +104,7 @@ Routine Forge::HammerBlow(RodedChances chances, bool fever, float speed) {
     }
     AnnounceBlow(result);
     if (result.destroyed) {
-        //@board if (room.anvilDisplay) { room.anvilDisplay->EmitFragments(*sword, room.strikeContact->Position()); }
+        if (room.anvilDisplay) { room.anvilDisplay->EmitFragments(room.strikeContact->Position()); }
         room.tribute.LayScrap(*sword);
     }
 

@@ -9,8 +9,10 @@
 #include "model/rules/sword_value.h"
 #include "room/room.h"
 #include "widgets/gold_currency.h"
+#include "widgets/language_fonts.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
+#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -68,12 +70,11 @@ void Displays::RevalueSwords() const {
 
 void Displays::RefreshAnvil() const {
     const OrnakSword* onAnvil = room.OnAnvil();
-    //@board if (room.anvilDisplay && room.enhancementBalance) {
-    //@board     const bool canRoll = onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) &&
-    //!room.RunComplete();
-    //@board     room.anvilDisplay->Present(onAnvil, room.forge.CurrentChances(), canRoll);
-    //@board     return;
-    //@board }
+    if (room.anvilDisplay && room.enhancementBalance) {
+    const bool canRoll = onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) && !room.RunComplete();
+room.anvilDisplay->Present(onAnvil, room.forge.CurrentChances(), canRoll);
+return;
+}
     const OrnakSword* current = onAnvil ? onAnvil : room.Held();
     RodedGoldCurrency::Set(room.valueText.Get(), current ? Money(current->value) + " G" : "—");
 }
@@ -100,19 +101,21 @@ std::string_view Displays::Notice() const {
     return Time::Now() < messageUntil ? std::string_view(message) : std::string_view();
 }
 
-void Displays::UseLanguageFont(const std::shared_ptr<Font>& font, [[maybe_unused]] const RodedLanguageFonts& fonts) {
+void Displays::UseLanguageFont(const std::shared_ptr<Font>& font, const RodedLanguageFonts& fonts) {
     room.interfaceFont = font;
-    //@board hand the board the font and the copy of its text material
+    if (RodedAnvilDisplay* board = room.anvilDisplay.Get()) {
+board->worldFont = font;
+board->worldTextMaterial = fonts.CopyOf(board->worldTextMaterial ? board->worldTextMaterial : font->WorldMaterial());
+}
 }
 
-bool Displays::IsBoardOutcome([[maybe_unused]] const WorldText& text) const {
-    //@board ask the board
-    return false;
+bool Displays::IsBoardOutcome(const WorldText& text) const {
+    return room.anvilDisplay && room.anvilDisplay->IsOutcomeLabel(text);
 }
 
 void Displays::RefreshLocalizedTexts() {
     room.ClearLocalizedNotice();
-    //@board lay the board out again, without its result and streak
+    if (room.anvilDisplay) { room.anvilDisplay->Relocalize(); }
     Refresh();
 }
 

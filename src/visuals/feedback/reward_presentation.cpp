@@ -1,3 +1,4 @@
+#include "visuals/board/anvil_display.h"
 #include "visuals/feedback/reward_presentation.h"
 
 #include "engine/core/time.h"
@@ -29,6 +30,7 @@ constexpr int kLongestPlainTally = 2;
 
 void RodedRewardPresentation::Initialize(Workshop& owner) {
     room = &owner;
+    board = FindComponent<RodedAnvilDisplay>();
     strikes = owner.StrikeResolved.Subscribe([this](const RodedStrikeResult& result) { Strike(result); });
     hud = &Owner().AddComponent<RodedRelicProcHUD>();
     hud->Initialize(owner);
@@ -63,14 +65,14 @@ Routine RodedRewardPresentation::Tally(RodedStrikeResult result) {
     for (const RodedProc& proc : result.procs) {
         if (RodedEconomy::Item(proc.item)) {
             impact->RelicBurst(proc.item);
-            //@board if (board) { board->ShowProc(proc); }   (find the board in Initialize)
+            if (board) { board->ShowProc(proc); }
             room->PulseRelic(proc.item);
             const auto crescendo = static_cast<float>(std::min(presentedProcs++, kMostCrescendo));
             Punch(0.05f + 0.012f * crescendo, 0.18f + 0.07f * crescendo);
             co_await Wait(kProcInterval);
         }
     }
-    //@board if (board) { board->CompleteTally(result); }
+    if (board) { board->CompleteTally(result); }
     if (presentedProcs > kLongestPlainTally) {
         Punch(0.16f, 0.9f);
     }
@@ -90,7 +92,7 @@ void RodedRewardPresentation::RelicNotice(const RodedProc& proc) {
 void RodedRewardPresentation::DeferredProc(const RodedProc& proc) {
     StopRoutine(tally);
     hud->Enqueue(proc);
-    //@board if (board) { board->ShowDeferredProc(proc); }
+    if (board) { board->ShowDeferredProc(proc); }
     room->PulseRelic(proc.item);
 }
 

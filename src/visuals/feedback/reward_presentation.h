@@ -5,6 +5,7 @@
 
 namespace Quorvane {
 
+class RodedAnvilDisplay;
 class RodedFeverPresentation;
 class RodedRelicProcHUD;
 
@@ -32,6 +33,7 @@ private:
     void Punch(float flashAlpha, float kick);
 
     Handle<Workshop> room;
+    Handle<RodedAnvilDisplay> board;
     Handle<RodedRelicProcHUD> hud;
     Subscription strikes;
     RoutineId tally = RoutineId::None;

@@ -19,6 +19,11 @@ bool Repeats(const DrawItem& item, IndexRange range, const DrawItem& next) {
     return item.matrix && next.matrix && range == next.range && item.matrix->Mirrors() == next.matrix->Mirrors();
 }
 
+bool SameValues(const DrawItem& a, const DrawItem& b) {
+    return a.renderer->Properties() == b.renderer->Properties() &&
+           a.renderer->Properties(a.submesh) == b.renderer->Properties(b.submesh);
+}
+
 // Sorting needs an order, which a distance that is not a number would break.
 float Sortable(float distance) {
     return std::isnan(distance) ? 0 : distance;
@@ -111,7 +116,8 @@ std::uint64_t DrawList::ShapeDigest() const {
 
 // Models each bring their own copy of a material that they have in common, so materials are compared by value.
 bool DrawList::LookAlike(const Entry& a, const Entry& b) {
-    return a.mesh == b.mesh && !a.hasValues && !b.hasValues && a.receivesShadows == b.receivesShadows &&
+    return a.mesh == b.mesh && a.hasValues == b.hasValues && (!a.hasValues || SameValues(a, b)) &&
+           a.receivesShadows == b.receivesShadows &&
            (a.material == b.material || *a.material == *b.material);
 }
 
