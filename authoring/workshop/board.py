@@ -86,8 +86,8 @@ def title_ornament():
     underline = stroke((-0.26, 0.076), (0.26, 0.076), 0.006, GILT)
     pen = paint("#5d6f9c")
     flourish = stroke((0.29, 0), (0.62, 0), 0.007, pen) + patch(np.array(star(4, 0.018, 0.007)) + (0.265, 0), pen)
-    return finished((blade + hilt + sparks).moved(0.425, 0.17).mirrored() + underline + flourish.moved(y=-0.01).mirrored(),
-                    INKED)
+    right_half = (blade + hilt + sparks).moved(0.425, 0.17) + flourish.moved(y=-0.01)
+    return finished(right_half.mirrored() + underline, INKED)
 
 
 def add_tiles(board):

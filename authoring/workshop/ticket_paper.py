@@ -51,12 +51,13 @@ def ticket_stub(ink):
 
 def cross_mark():
     """Two strokes of the pen."""
-    return stroke((-0.029, -0.031), (0.029, 0.031), 0.013, CROSS_INK, -0.003).mirrored("x")
+    return stroke((-0.021, -0.033), (0.021, 0.033), 0.012, CROSS_INK, -0.003).mirrored("x")
 
 
 def plus_mark():
     white = paint("#ffffff")
-    return finished(patch(rectangle(0.022, 0.007), white, -0.002) + patch(rectangle(0.007, 0.022), white, -0.002), INKED)
+    bar = patch(rectangle(0.022, 0.007), white, -0.002)
+    return finished(bar + bar.turned(z=90), INKED)
 
 
 class Marks:
@@ -70,8 +71,8 @@ class Marks:
         parent.add("Cross", self.cross, components=[SHADOWLESS], **placing)
 
     def add_addition(self, parent, **placing):
-        parent.add("Addition", self.plus, components=[SHADOWLESS], **placing).add("Green wash", self.wash,
-                                                                                components=[SHADOWLESS])
+        addition = parent.add("Addition", self.plus, components=[SHADOWLESS], **placing)
+        addition.add("Green wash", self.wash, components=[SHADOWLESS])
 
 
 def add_tickets(paper, marks):

@@ -8,12 +8,12 @@
 #include "look/settings_runtime.h"
 #include "room/room.h"
 #include "visuals/atmosphere/visual_atmosphere.h"
+#include "visuals/board/anvil_display.h"
 #include "visuals/feedback/fever_presentation.h"
 #include "visuals/feedback/impact_feedback.h"
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
-#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -59,7 +59,9 @@ void Companions::ClearStrikeFeedback(OrnakRodedRoom& room) const {
     if (room.sound) {
         room.sound->ResetFeedback();
     }
-    if (room.anvilDisplay) { room.anvilDisplay->ResetForRound(); }
+    if (room.anvilDisplay) {
+        room.anvilDisplay->ResetForRound();
+    }
 }
 
 }  // namespace Quorvane

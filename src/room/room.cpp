@@ -19,12 +19,12 @@
 #include "model/settings/user_settings.h"
 #include "room/controls.h"
 #include "sword/sword.h"
+#include "visuals/board/anvil_display.h"
 #include "widgets/mobile_input.h"
 #include "widgets/startup_loading.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
-#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -174,7 +174,9 @@ void OrnakRodedRoom::UpdatePresentation() {
     }
     if (OrnakSword* sword = OnAnvil()) {
         sword->SetGlow(sword->RodedHeat());
-        if (anvilDisplay) { anvilDisplay->ShowRuntimeState(*sword, InFever()); }
+        if (anvilDisplay) {
+            anvilDisplay->ShowRuntimeState(*sword, InFever());
+        }
     }
     companions.selection->Select(targeting.OutlineTarget());
 }

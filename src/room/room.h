@@ -63,8 +63,8 @@ public:
     //@merchant Handle<RodedGhostMerchant> merchant;
     //@displays Handle<RodedRelicVending> vending;
     ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket, workStand, hammer,
-                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText, anvilDisplay,
-                          dragon)
+                          hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText,
+                          anvilDisplay, dragon)
 
     Companions companions;
     SwordStock stock{*this};

@@ -8,9 +8,9 @@
 #include "room/room.h"
 #include "room/save/run_restore.h"
 #include "sword/sword.h"
+#include "visuals/board/anvil_display.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -61,7 +61,9 @@ void StartScreen::ShowMenu(bool shown) {
     if (room.sound) {
         room.sound->SetStartScreenAmbienceGain(shown ? kAmbienceGain : 1);
     }
-    if (room.anvilDisplay) { room.anvilDisplay->SetStartScreen(shown); }
+    if (room.anvilDisplay) {
+        room.anvilDisplay->SetStartScreen(shown);
+    }
 }
 
 Routine StartScreen::RevealStartScreen() {

@@ -9,11 +9,11 @@
 #include "model/rules/protection.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
+#include "visuals/board/anvil_display.h"
 #include "visuals/feedback/impact_feedback.h"
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -104,7 +104,9 @@ Routine Forge::HammerBlow(RodedChances chances, bool fever, float speed) {
     }
     AnnounceBlow(result);
     if (result.destroyed) {
-        if (room.anvilDisplay) { room.anvilDisplay->EmitFragments(room.strikeContact->Position()); }
+        if (room.anvilDisplay) {
+            room.anvilDisplay->EmitFragments(room.strikeContact->Position());
+        }
         room.tribute.LayScrap(*sword);
     }
 

@@ -8,11 +8,11 @@
 #include "model/rules/economy.h"
 #include "model/rules/sword_value.h"
 #include "room/room.h"
+#include "visuals/board/anvil_display.h"
 #include "widgets/gold_currency.h"
 #include "widgets/language_fonts.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
-#include "visuals/board/anvil_display.h"
 
 namespace Quorvane {
 namespace {
@@ -71,10 +71,11 @@ void Displays::RevalueSwords() const {
 void Displays::RefreshAnvil() const {
     const OrnakSword* onAnvil = room.OnAnvil();
     if (room.anvilDisplay && room.enhancementBalance) {
-    const bool canRoll = onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) && !room.RunComplete();
-room.anvilDisplay->Present(onAnvil, room.forge.CurrentChances(), canRoll);
-return;
-}
+        const bool canRoll =
+            onAnvil && onAnvil->grade < RodedEconomy::GradeCap(*room.enhancementBalance) && !room.RunComplete();
+        room.anvilDisplay->Present(onAnvil, room.forge.CurrentChances(), canRoll);
+        return;
+    }
     const OrnakSword* current = onAnvil ? onAnvil : room.Held();
     RodedGoldCurrency::Set(room.valueText.Get(), current ? Money(current->value) + " G" : "—");
 }
@@ -104,9 +105,10 @@ std::string_view Displays::Notice() const {
 void Displays::UseLanguageFont(const std::shared_ptr<Font>& font, const RodedLanguageFonts& fonts) {
     room.interfaceFont = font;
     if (RodedAnvilDisplay* board = room.anvilDisplay.Get()) {
-board->worldFont = font;
-board->worldTextMaterial = fonts.CopyOf(board->worldTextMaterial ? board->worldTextMaterial : font->WorldMaterial());
-}
+        board->worldFont = font;
+        board->worldTextMaterial =
+            fonts.CopyOf(board->worldTextMaterial ? board->worldTextMaterial : font->WorldMaterial());
+    }
 }
 
 bool Displays::IsBoardOutcome(const WorldText& text) const {
@@ -115,7 +117,9 @@ bool Displays::IsBoardOutcome(const WorldText& text) const {
 
 void Displays::RefreshLocalizedTexts() {
     room.ClearLocalizedNotice();
-    if (room.anvilDisplay) { room.anvilDisplay->Relocalize(); }
+    if (room.anvilDisplay) {
+        room.anvilDisplay->Relocalize();
+    }
     Refresh();
 }
 

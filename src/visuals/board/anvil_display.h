@@ -66,8 +66,8 @@ public:
     float valueTweenSeconds = 0.32f;
     float impactSeconds = 0.45f;
     ENGINE_FIELDS(RodedAnvilDisplay, room, gradeText, valueText, resultText, streakText, contextText, identityText,
-                  titleOrnament, tiles, probabilitySegments, blueGoldStyle, chargePegModel,
-                  fragmentMaterial, fragments, worldFont, worldTextMaterial, valueTweenSeconds, impactSeconds)
+                  titleOrnament, tiles, probabilitySegments, blueGoldStyle, chargePegModel, fragmentMaterial, fragments,
+                  worldFont, worldTextMaterial, valueTweenSeconds, impactSeconds)
 
     OutcomeTiles outcomes{*this};
     ChargeMeter charge{*this};

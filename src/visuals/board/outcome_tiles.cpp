@@ -36,7 +36,7 @@ void FitToTile(const RodedAuthoredTextLayout& layout, WorldText* text, const Rod
 }  // namespace
 
 void OutcomeTiles::Prepare() {
-    for (int outcome = 0; RodedProbabilityTile& tile : board.tiles) {
+    for (int outcome = 0; RodedProbabilityTile & tile : board.tiles) {
         tile.color = board.Style().DisplayOutcomeColor(outcome++);
         tile.restScale = tile.root ? tile.root->LocalScale() : kUnitScale;
     }

@@ -14,7 +14,8 @@
 
 namespace Quorvane {
 
-/// Where a text stands in the menu if the scene has it at its reference place. A scene's departures from that carry over.
+/// Where a text stands in the menu if the scene has it at its reference place. A scene's departures from that carry
+/// over.
 struct StartMenu::LabelPlace {
     RodedAnvilDisplay::TextPlace reference;
     RodedAnvilDisplay::TextPlace start;

@@ -1,10 +1,10 @@
-#include "visuals/board/anvil_display.h"
 #include "visuals/feedback/reward_presentation.h"
 
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/scene/scene_object.h"
 #include "model/rules/economy.h"
+#include "visuals/board/anvil_display.h"
 #include "visuals/feedback/fever_presentation.h"
 #include "visuals/feedback/impact_feedback.h"
 #include "visuals/feedback/relic_proc_hud.h"
@@ -65,14 +65,18 @@ Routine RodedRewardPresentation::Tally(RodedStrikeResult result) {
     for (const RodedProc& proc : result.procs) {
         if (RodedEconomy::Item(proc.item)) {
             impact->RelicBurst(proc.item);
-            if (board) { board->ShowProc(proc); }
+            if (board) {
+                board->ShowProc(proc);
+            }
             room->PulseRelic(proc.item);
             const auto crescendo = static_cast<float>(std::min(presentedProcs++, kMostCrescendo));
             Punch(0.05f + 0.012f * crescendo, 0.18f + 0.07f * crescendo);
             co_await Wait(kProcInterval);
         }
     }
-    if (board) { board->CompleteTally(result); }
+    if (board) {
+        board->CompleteTally(result);
+    }
     if (presentedProcs > kLongestPlainTally) {
         Punch(0.16f, 0.9f);
     }
@@ -92,7 +96,9 @@ void RodedRewardPresentation::RelicNotice(const RodedProc& proc) {
 void RodedRewardPresentation::DeferredProc(const RodedProc& proc) {
     StopRoutine(tally);
     hud->Enqueue(proc);
-    if (board) { board->ShowDeferredProc(proc); }
+    if (board) {
+        board->ShowDeferredProc(proc);
+    }
     room->PulseRelic(proc.item);
 }
 

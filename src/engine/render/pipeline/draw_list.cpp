@@ -117,8 +117,7 @@ std::uint64_t DrawList::ShapeDigest() const {
 // Models each bring their own copy of a material that they have in common, so materials are compared by value.
 bool DrawList::LookAlike(const Entry& a, const Entry& b) {
     return a.mesh == b.mesh && a.hasValues == b.hasValues && (!a.hasValues || SameValues(a, b)) &&
-           a.receivesShadows == b.receivesShadows &&
-           (a.material == b.material || *a.material == *b.material);
+           a.receivesShadows == b.receivesShadows && (a.material == b.material || *a.material == *b.material);
 }
 
 void DrawList::SortByKeys() {
