@@ -9,6 +9,9 @@
 #include "sword/looks/scrap_visual.h"
 #include "widgets/widgets.h"
 #include "workshop/play_gates.h"
+#include "interface/store/gate.h"
+#include "interface/store/stand_in_screens.h"
+#include "platform/local/local_services.h"
 
 namespace Quorvane {
 namespace {
@@ -17,6 +20,7 @@ namespace {
 // reach the next.
 void ResetStatics() {
     ResetModel();
+    ResetPlatform();
     RodedMobileAssetMemory::Reset();
     RodedMobileMeshMemory::Reset();
     ResetWidgets();
@@ -30,12 +34,19 @@ void Load() {
     ResetStatics();
     RodedSettingsRuntime::ConnectDevice();
     RodedFramePacing::Boot(PlayGates::MenuOpen);
+    BootServices(LocalServices::Get().Ports());
+    StandInScreens::Boot();
+}
+
+void Unload() {
+    ResetStatics();
+    LocalServices::Reset();
 }
 
 }  // namespace
 
 Program GameProgram() {
-    return {.name = "Zerur", .version = ZERUR_VERSION, .load = Load, .unload = ResetStatics};
+    return {.name = "Zerur", .version = ZERUR_VERSION, .load = Load, .unload = Unload};
 }
 
 }  // namespace Quorvane

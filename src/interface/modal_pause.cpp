@@ -6,6 +6,7 @@
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "platform/store/session.h"
 
 namespace Quorvane {
 
@@ -14,6 +15,13 @@ void ModalPause::Begin(OrnakFirstPerson* body) {
     previousTimeScale = Time::Scale();
     previousAudioPause = AudioListener::Paused();
     previousCaptured = player && player->Captured();
+    if (PlayGates::StoreBlocks()) {
+        // Play is frozen already. Only the gate knows how it was before, and it must not thaw it behind this screen.
+        const auto before = TapTap::RodedTapTapSession::HandOver({.timeScale = 0, .audioPaused = true});
+        previousTimeScale = before.timeScale;
+        previousAudioPause = before.audioPaused;
+        previousCaptured = before.captured;
+    }
 
     Time::SetScale(0);
     AudioListener::SetPaused(true);
@@ -27,7 +35,7 @@ void ModalPause::End(std::optional<bool> capture) const {
     const bool captured = capture.value_or(previousCaptured);
     ClearPointers();
     if (PlayGates::StoreBlocks()) {
-        //@lead hand over
+        TapTap::RodedTapTapSession::HandOver({previousTimeScale, previousAudioPause, captured});
         return;
     }
     Time::SetScale(previousTimeScale);

@@ -14,6 +14,8 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
+#include "platform/balance_telemetry.h"
+#include "platform/steam/steam_achievements.h"
 
 namespace Quorvane {
 namespace {
@@ -36,10 +38,10 @@ void Companions::AddInput(OrnakRodedRoom& room) {
 
 void Companions::AddInterface(OrnakRodedRoom& room) {
     notices = Attach<RodedUnlockPresentation>(room);
-    //@platform Attach<RodedSteamAchievements>(room);
+    Attach<RodedSteamAchievements>(room);
     menu = Attach<RodedLanguageMenu>(room);
     rewardUI = Attach<RodedRewardUI>(room);
-    //@platform telemetry = Attach<RodedBalanceTelemetry>(room);
+    telemetry = Attach<RodedBalanceTelemetry>(room);
     //@displays Attach<RodedContractOutlook>(room);
     room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);
     selection = Attach<RodedInteractionOutline>(room);

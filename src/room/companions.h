@@ -6,6 +6,7 @@
 namespace Quorvane {
 
 class OrnakRodedRoom;
+class RodedBalanceTelemetry;
 class RodedImpactFeedback;
 class RodedInteractionOutline;
 class RodedLanguageMenu;
@@ -23,7 +24,7 @@ struct Companions {
     Handle<RodedRewardPresentation> rewards;
     Handle<RodedImpactFeedback> impactFeedback;
     Handle<RodedUnlockPresentation> notices;
-    //@platform Handle<RodedBalanceTelemetry> telemetry;
+    Handle<RodedBalanceTelemetry> telemetry;
 
     // These two come later, and only in a run that has an opening.
     //@opening Handle<RodedOpeningTutorial> opening;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "model/settings/debug_console.h"
+#include "platform/store/session.h"
 
 namespace Quorvane::PlayGates {
 namespace {
@@ -34,8 +35,7 @@ bool RewardDialogBlocks() {
 }
 
 bool StoreBlocks() {
-    //@platform return RodedTapTapSession::BlocksGameplay();
-    return false;
+    return TapTap::RodedTapTapSession::BlocksGameplay();
 }
 
 bool InputTaken() {

@@ -46,7 +46,9 @@ protected:
         const Outcome outcome = Shell(command);
         EXPECT_EQ(outcome.status, 1) << command;
         EXPECT_THAT(outcome.output, HasSubstr(reason));
-        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
+        // Steam is asked for before the scene is read, and says in a line of its own that it is not running.
+        const int steamLines = outcome.output.starts_with("warning: Quorvane Steam") ? 1 : 0;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n') - steamLines, 1) << outcome.output;
     }
 
     Testing::TemporaryFolder folder;

@@ -14,6 +14,11 @@ namespace {
 constexpr std::int64_t kStartUtcMilliseconds = 1'780'315'200'000;
 constexpr int kTappingFinger = -1;
 
+// Steam is never running here, and the game is right to say so. The line stays in the log, but is not a problem.
+void ExcuseAbsentSteam(CapturedLog& log) {
+    std::erase(log.problems, "Quorvane Steam initialization detail: ClientConnection");
+}
+
 }  // namespace
 
 bool FakeSystem::OpenAddress(const std::string& address) {
@@ -47,6 +52,7 @@ void EngineHarness::StepBy(double seconds) {
     longestFrame =
         std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Task::WaitForAll();
+    ExcuseAbsentSteam(log);
 }
 
 void EngineHarness::Run(double seconds) {
@@ -119,6 +125,7 @@ void EngineHarness::Start() {
         .utcMilliseconds = kStartUtcMilliseconds,
         .program = program,
         .services = &system});
+    ExcuseAbsentSteam(log);
     if (!options.scene.empty()) {
         GetWorld().LoadScene(options.scene);
     }

@@ -13,6 +13,7 @@
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
+#include "harness/store_gate.h"
 
 namespace Testing {
 
@@ -65,6 +66,7 @@ void Player::WaitUntil(const std::function<bool()>& condition, std::string_view 
 }
 
 void Player::WaitForTitle() {
+    PassStoreGate();
     WaitUntil([&] { return Room().GameplayInitialized(); }, "the title");
     harness.Run(kTitleFadeSeconds);
 }

@@ -206,6 +206,8 @@ TEST_F(FirstPersonTest, AnAdoptedViewStaysAsItWasGiven) {
 class TouchFirstPersonTest : public FirstPersonTest {
 protected:
     TouchFirstPersonTest() : FirstPersonTest(Platform::Phone) {
+        // There is no store here to let the player in, and the editor needs none.
+        Profile::Current().isEditor = true;
         SceneObject& hud = CreateObject("HUD");
         hud.AddComponent<RodedMobileInput>().Bind(hud.AddComponent<FakeHud>());
     }

@@ -14,6 +14,7 @@
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
+#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -212,9 +213,10 @@ void RodedMobileHUD::LayOutPlay() {
 
 void RodedMobileHUD::LayOutAdButtons() {
     const TouchViewModel& model = room->Touch();
-    //@platform only when RodedAdRewards::Available()
+    if (RodedAdRewards::Available()) {
     layout.buttons.push_back(
         {layout.TopRight(kPassButton), Action::AdPass, MobileText("通行证", "Pass"), room->CanOpenAdPass()});
+}
     if (model.RewindGiftVisible()) {
         layout.buttons.push_back(
             {layout.TopRight(kGiftButton), Action::RewindGift, MobileText("礼包", "Gift"), model.CanOpenRewindGift()});

@@ -12,6 +12,7 @@
 #include "widgets/wooden_gui.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
+#include "platform/store/privacy_consent.h"
 
 namespace Quorvane {
 namespace {
@@ -214,7 +215,7 @@ void TouchMenu::DrawSettingsList() {
     const bool agreement = Button({150, 378, 300, 52}, "用户协议");
     const bool privacy = Button({510, 378, 300, 52}, "隐私政策");
     if (agreement || privacy) {
-        //@lead menu.policyOpenError = RodedPrivacyConsent::OpenDocument(privacy);
+        TapTap::RodedPrivacyConsent::OpenDocument(privacy, menu.policyOpenError);
     }
     Text({150, 438, 660, 30}, menu.policyOpenError, 16);
 }

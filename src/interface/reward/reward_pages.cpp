@@ -9,6 +9,7 @@
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
+#include "platform/ads/ad_diagnostics.h"
 
 namespace Quorvane {
 namespace {
@@ -70,7 +71,11 @@ void RodedRewardUI::OnGui() {
     } else {
         DrawConfirmation(font);
     }
-    //@lead copy details
+    const std::string& failure = Services::RodedAdDiagnostics::LatestFailure();
+    if (diagnosticFailure && !adPending && !failure.empty() &&
+        Button({650, 435, 220, 55}, "复制报错详情", font, ButtonKind::Ordinary)) {
+        Application::SetClipboard(failure);
+    }
 }
 
 void RodedRewardUI::DrawConfirmation(const std::shared_ptr<Font>& font) {

@@ -6,8 +6,55 @@
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/workshop.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/store/session.h"
+#include "model/run/campaign.h"
+#include "model/save/save_store.h"
 
 namespace Quorvane {
+namespace {
+
+using Page = RodedRewardUI::Page;
+
+constexpr float kForfeitNoticeSeconds = 4;
+
+// A reward belongs to the run in which its ad was asked for.
+struct RewardContext {
+    Identity run;
+    int slot = 0;
+    std::string saveRoot;
+
+    bool operator==(const RewardContext&) const = default;
+};
+
+RewardContext ContextOf(const Workshop& room) {
+    return {room.Campaign().identity, room.SaveSlot(), RodedSaveStore::FullRoot()};
+}
+
+std::string_view ScenarioOf(Page page) {
+    switch (page) {
+        case Page::Pass:
+            return "pass";
+        case Page::DeathRescue:
+            return "death_rescue";
+        case Page::Relic:
+            return "relic";
+        default:
+            return "rewind_gift";
+    }
+}
+
+// An ad pauses the game, and after a pause the store has to let the player in again.
+bool AccessMayReturn() {
+    const auto* session = TapTap::RodedTapTapSession::Instance();
+    if (!session || !PlayGates::StoreBlocks()) {
+        return false;
+    }
+    const TapTap::RodedTapTapAccessFlow& flow = session->Flow();
+    return flow.IsBusy() || flow.CanRetry() || flow.State() == TapTap::RodedTapTapAccessFlow::AccessState::Suspended;
+}
+
+}  // namespace
 
 void RodedRewardUI::Initialize(Workshop& owner) {
     room = &owner;
@@ -70,14 +117,43 @@ void RodedRewardUI::Update() {
 }
 
 void RodedRewardUI::RequestReward() {
-    if (!adPending) {
+    if (RodedAdRewards::PreviewEnabled) {
+        DeliverReward();
+    } else if (!adPending) {
         watching = StartRoutine(WatchReward());
     }
 }
 
 Routine RodedRewardUI::WatchReward() {
-    //@lead
-    co_return;
+    const RewardContext context = ContextOf(*room);
+    const auto gate = std::make_shared<RodedAdRewardGate>();
+    passStatus = "广告准备中…";
+    diagnosticFailure = false;
+    ClearPointers();
+    if (std::string message; !RodedAdRewards::TryRequest(ScenarioOf(page), gate, message)) {
+        diagnosticFailure = true;
+        passStatus = gate->Failed() ? "广告加载失败（" + gate->FailureCode() + "），请稍后重试。" : message;
+        co_return;
+    }
+    adPending = true;
+    co_await WaitUntil([&] { return gate->Finished() && !AccessMayReturn(); });
+    adPending = false;
+    ClearPointers();
+
+    if (!room || ContextOf(*room) != context || PlayGates::StoreBlocks()) {
+        Forfeit();
+    } else if (!gate->TryApply(true, [&] { RodedAdRewards::ApplyVerified([&] { DeliverReward(); }); })) {
+        diagnosticFailure = gate->Failed();
+        passStatus = gate->Failed() ? "广告加载失败（" + gate->FailureCode() + "），请重试或取消。" : "未完成广告，未获得奖励。";
+    }
+}
+
+// The page closes at once, so it is the room that has to tell the player.
+void RodedRewardUI::Forfeit() {
+    Resolve(false);
+    if (room) {
+        room->Notify("游戏状态已变化，本次奖励未发放。", kForfeitNoticeSeconds);
+    }
 }
 
 void RodedRewardUI::DeliverReward() {

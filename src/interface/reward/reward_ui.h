@@ -45,6 +45,7 @@ private:
     void RequestReward();
     Routine WatchReward();
     void DeliverReward();
+    void Forfeit();
 
     void DrawConfirmation(const std::shared_ptr<Font>& font);
     void DrawPass(const std::shared_ptr<Font>& font);

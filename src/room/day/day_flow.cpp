@@ -14,6 +14,8 @@
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {
@@ -48,7 +50,7 @@ Routine DayFlow::BellMotion() {
     }
 
     const int settlementCredits = Settle();
-    if (AdGrants::Available() && room.Campaign().CanClaimAdAngerRelief()) {
+    if (RodedAdRewards::Available() && room.Campaign().CanClaimAdAngerRelief()) {
         co_await room.companions.rewardUI->ShowDeathRescue([&] { ClaimDirectAdAngerRelief(settlementCredits); });
     }
     if (awaitingRescuedNextDay) {
@@ -84,12 +86,12 @@ int DayFlow::Settle() {
         room.companions.notices->Bonus("royalchange", "notice.quota_credit",
                                        RodedEnhancementBalance::Money(run.nextTributeCredit));
     }
-    //@platform room.companions.telemetry->RecordSettlement();
+    room.companions.telemetry->RecordSettlement();
     return run.swordCredits - creditsBefore;
 }
 
 void DayFlow::ClaimDirectAdAngerRelief(int settlementCredits) {
-    if (!AdGrants::CanGrant() || !room.Campaign().ClaimAdAngerRelief()) {
+    if (!RodedAdRewards::CanGrant() || !room.Campaign().ClaimAdAngerRelief()) {
         return;
     }
     awaitingRescuedNextDay = true;

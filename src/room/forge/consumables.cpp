@@ -6,6 +6,7 @@
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {
@@ -124,7 +125,7 @@ bool Consumables::UseSelectedConsumable() {
         return room.Refuse(*refusal);
     }
     room.PlayCue(CueOf(item->id), room.anvilSocket->Position());
-    //@platform room.companions.telemetry->Used();
+    room.companions.telemetry->Used();
     room.rewinds.ForgetStrike();
     if (sword) {
         sword->SyncAppearance();

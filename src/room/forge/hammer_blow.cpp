@@ -14,6 +14,7 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -150,7 +151,7 @@ Forge::Offer Forge::ChooseOffer(OrnakSword& sword, int gradeBefore) {
         sword.noviceRewindPending = true;
         return Offer::NoviceRewind;
     }
-    return AdGrants::Available() && room.Campaign().TryOfferTapRewindGift(gradeBefore) ? Offer::RewindGift
+    return RodedAdRewards::Available() && room.Campaign().TryOfferTapRewindGift(gradeBefore) ? Offer::RewindGift
                                                                                        : Offer::None;
 }
 

@@ -11,6 +11,8 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {
@@ -24,7 +26,7 @@ constexpr float kCameraKick = 0.3f;
 
 void Rewinds::RememberStrike(OrnakSword& sword) {
     const RodedCampaign& run = room.Campaign();
-    const bool giftPossible = AdGrants::Available() && run.CanOfferTapRewindGift(sword.grade);
+    const bool giftPossible = RodedAdRewards::Available() && run.CanOfferTapRewindGift(sword.grade);
     memory.reset();
     if (run.rewindCharges > 0 || giftPossible || RodedNoviceProtection::CanOffer(sword, run)) {
         memory = Memory{&sword, {sword.Capture(), run}, room.tribute.delivered, room.tribute.ordersLeft};
@@ -50,7 +52,7 @@ bool Rewinds::RewindStrike() {
     // The lock's checkpoint comes first, so that quitting half-way loses neither the charge nor the memory.
     room.Lock(true);
     --room.Campaign().rewindCharges;
-    //@platform room.companions.telemetry->Used();
+    room.companions.telemetry->Used();
     room.Run(RewindMotion());
     return true;
 }
@@ -121,7 +123,7 @@ Routine Rewinds::OfferTapRewindGift() {
 
 bool Rewinds::RewindGiftVisible() const {
     const RodedCampaign& run = room.Campaign();
-    return AdGrants::Available() && room.GameplayInitialized() && run.TapRewindGiftPending() && room.InPlay() &&
+    return RodedAdRewards::Available() && room.GameplayInitialized() && run.TapRewindGiftPending() && room.InPlay() &&
            !run.finished && !room.RunComplete();
 }
 
@@ -139,7 +141,7 @@ bool Rewinds::OpenRewindGift() {
 }
 
 void Rewinds::ClaimRewindGift() {
-    if (AdGrants::CanGrant() && room.Campaign().ClaimTapRewindGift()) {
+    if (RodedAdRewards::CanGrant() && room.Campaign().ClaimTapRewindGift()) {
         room.Notify(MobileText("已获得悔恨的发条，可使用一次回溯", "Rewind item received: one rewind available"),
                     OrnakRodedRoom::kNoticeSeconds);
         room.RefreshDisplays();

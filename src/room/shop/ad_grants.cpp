@@ -7,6 +7,7 @@
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
+#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -20,7 +21,7 @@ void AdGrants::StartRepeatGuard() {
 }
 
 bool AdGrants::CanOpenAdPass() const {
-    return AdGrants::Available() && room.GameplayInitialized() && !PlayGates::StoreBlocks() && room.PlayerAtLeisure() &&
+    return RodedAdRewards::Available() && room.GameplayInitialized() && !PlayGates::StoreBlocks() && room.PlayerAtLeisure() &&
            !room.Campaign().settled;
 }
 
@@ -34,7 +35,7 @@ bool AdGrants::OpenAdPass() {
 
 bool AdGrants::ClaimDirectAdPass() {
     RodedCampaign& run = room.Campaign();
-    if (!AdGrants::CanGrant() || !CanOpenAdPass() || run.HasAdPass() || Time::UnscaledNow() < nextDirectAdReward) {
+    if (!RodedAdRewards::CanGrant() || !CanOpenAdPass() || run.HasAdPass() || Time::UnscaledNow() < nextDirectAdReward) {
         return false;
     }
     StartRepeatGuard();

@@ -12,10 +12,6 @@ class AdGrants {
 public:
     explicit AdGrants(OrnakRodedRoom& room) : room(room) {}
 
-    //@platform these two go: callers use RodedAdRewards::Available() and RodedAdRewards::CanGrant()
-    static bool Available() { return false; }
-    static bool CanGrant() { return false; }
-
     bool CanOpenAdPass() const;
     bool OpenAdPass();
     bool ClaimDirectAdPass();

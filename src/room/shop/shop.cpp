@@ -6,6 +6,8 @@
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {
@@ -81,7 +83,7 @@ const RodedItemDefinition* Shop::RelicIn(const OrnakItemSlot& slot) const {
 }
 
 bool Shop::Buy(int index, bool rewarded) {
-    if ((rewarded && !AdGrants::CanGrant()) || room.Busy() || !presented) {
+    if ((rewarded && !RodedAdRewards::CanGrant()) || room.Busy() || !presented) {
         return false;
     }
     RodedCampaign& run = room.Campaign();
@@ -92,7 +94,7 @@ bool Shop::Buy(int index, bool rewarded) {
     RodedCodex::DiscoverRelic(run.offers.at(index).id);
     room.rewinds.ForgetStrike();
     room.RefreshDisplays();
-    //@platform if (!rewarded) { room.companions.telemetry->Purchase(false); }
+    if (!rewarded) { room.companions.telemetry->Purchase(false); }
     room.PlayCue(Cue::RelicAcquire, PositionOf(room.shopSlots, index, *room.player));
     return true;
 }

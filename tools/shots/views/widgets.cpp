@@ -8,6 +8,7 @@
 #include "widgets/readable_ui.h"
 #include "widgets/startup_loading.h"
 #include "widgets/wooden_gui.h"
+#include "harness/store_gate.h"
 
 // Samplers of the pieces that the game's screens are made of.
 
@@ -21,6 +22,7 @@ constexpr Color kParchmentInk{0.22f, 0.15f, 0.09f, 1};
 
 Testing::GameHarness& StartInTheDark(Shoot& shoot, Platform platform) {
     Testing::GameHarness& game = shoot.Start({.platform = platform});
+    Testing::PassStoreGate();
     CreateObject("Camera").AddComponent<Camera>().background = kNight;
     return game;
 }

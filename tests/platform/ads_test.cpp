@@ -1,0 +1,168 @@
+#include "engine/core/time.h"
+#include "kit/ads/ad_service.h"
+#include "kit/analytics/analytics_service.h"
+#include "platform/ads/ad_diagnostics.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/services_fixture.h"
+
+namespace Testing {
+namespace {
+
+using namespace Quorvane;
+using namespace Tessaro::Dirichlet;
+using Tessaro::PostHog::LuPostHogSDK;
+using testing::HasSubstr;
+using testing::Not;
+namespace Diagnostics = Services::RodedAdDiagnostics;
+
+class AdsTest : public testing::Test {
+protected:
+    void SignIn() {
+        PassStoreGate();
+        harness.Step(3);
+    }
+
+    bool Request() {
+        gate = std::make_shared<RodedAdRewardGate>();
+        return RodedAdRewards::TryRequest("relic", gate, message);
+    }
+
+    int Grants() const {
+        int grants = 0;
+        for (int i = 0; i < 2; ++i) {
+            gate->TryApply(true, [&] { RodedAdRewards::ApplyVerified([&] { grants += RodedAdRewards::CanGrant(); }); });
+        }
+        return grants;
+    }
+
+    ServicesHarness harness;
+    LocalAds& ads = Local().ads;
+    std::shared_ptr<RodedAdRewardGate> gate;
+    std::string message;
+};
+
+TEST_F(AdsTest, AnAdVerifiedTwiceGrantsOnceAndOneClosedEarlyGrantsNothing) {
+    SignIn();
+    ads.show.timing = ads.verification.timing = Timing::Twice;
+    ASSERT_TRUE(Request());
+    EXPECT_FALSE(RodedAdRewards::TryRequest("pass", std::make_shared<RodedAdRewardGate>(), message));
+    harness.Run(6);
+    EXPECT_EQ(Grants(), 1);
+    EXPECT_FALSE(RodedAdRewards::CanGrant());
+    EXPECT_EQ(CountEvents("ad_impression"), 1);
+    EXPECT_EQ(CountEvents("ad_reward_verified"), 1);
+
+    ASSERT_TRUE(Request());
+    ads.CloseAd();
+    ads.listener.rewarded(AdSdkReward{.verified = true});
+    harness.Run(6);
+    EXPECT_TRUE(gate->Finished());
+    EXPECT_EQ(Grants(), 0);
+}
+
+TEST_F(AdsTest, AFailureKeepsAVerifiedRewardAndShowsOnlyASafeCode) {
+    SignIn();
+    for (const auto& [code, shown] : {std::pair("-40001", "-40001"), {"ad_busy", "ad_busy"},
+                                      {"13800000000", "SDK_ERROR"}, {"secret", "SDK_ERROR"}}) {
+        ASSERT_TRUE(Request());
+        ads.listener.rewarded(AdSdkReward{.verified = true});
+        ads.listener.failed(AdSdkError{code, "lost"});
+        EXPECT_EQ(gate->FailureCode(), shown);
+        EXPECT_EQ(Grants(), 1);
+    }
+}
+
+TEST_F(AdsTest, AFailedStartIsRetriedOnceAndLeaksNoSecret) {
+    const std::string key = DirichletConfig::Project()->mediaKey;
+    DirichletConfig::Project()->debugLogging = true;
+    ads.initialization.timing = Timing::OtherThread;
+    ads.initializationError = {"E" + key, "timeout for " + key};
+    SignIn();
+    EXPECT_EQ(ads.initialization.Count(), 2);
+    EXPECT_THAT(ads.failureDialog, HasSubstr("已自动重试一次"));
+    EXPECT_THAT(ads.failureDialog, HasSubstr("初始化超时（timeout for [REDACTED]）"));
+    EXPECT_THAT(ads.failureDialog, Not(HasSubstr(key)));
+    EXPECT_THAT(Files::Read(Diagnostics::LogPath()), testing::AllOf(HasSubstr("initialization_failed"), Not(HasSubstr(key))));
+    EXPECT_THAT(harness.LogLines(), testing::Each(Not(HasSubstr(key))));
+
+    ads.initializationError.reset();
+    EXPECT_FALSE(Request());
+    harness.Step();
+    EXPECT_TRUE(Request());
+    EXPECT_EQ(ads.failureDialog, "");
+}
+
+TEST_F(AdsTest, OnlyAFirstLaunchDelaysThePreloadAndPermissionsComeFirst) {
+    DirichletConfig::Project()->requestPermissionsBeforeInitialization = true;
+    ads.permissions.timing = Timing::Later;
+    SignIn();
+    EXPECT_EQ(ads.initialization.Count(), 0);
+    ads.permissions.Release();
+    harness.Run(9);
+    EXPECT_EQ(ads.preload.Count(), 0);
+    harness.Run(2);
+    EXPECT_EQ(ads.preload.Count(), 1);
+
+    harness.Restart();
+    harness.Step();
+    EXPECT_EQ(Local().ads.preload.Count(), 1);
+}
+
+TEST_F(AdsTest, AFirstLaunchSoonAfterTheBuildIsRestricted) {
+    DirichletConfig::Project()->requestPermissionsBeforeInitialization = true;
+    DirichletConfig::Project()->rewarded[0].skipPreloadForRecentBuild = true;
+    ads.buildStamp = fmt::format("utc:{}", Time::UtcMilliseconds() / 1000 - 7199);
+    SignIn();
+    harness.Run(11);
+    EXPECT_TRUE(ads.privacy.restrictStartupPrivacy);
+    EXPECT_EQ(ads.permissions.Count() + ads.preload.Count(), 0);
+    EXPECT_FALSE(InitialPreloadEnvironment::IsRestrictedEntry(1000, 8200));
+}
+
+TEST_F(AdsTest, ActivityIsSentOnceADayAndOnceMoreWhenAnAdSourceConnects) {
+    DirichletConfig::Project()->serviceEnabled = false;
+    SignIn();
+    harness.Run(40);
+    EXPECT_EQ(CountEvents("app_active"), 1);
+    for (int launch = 0; launch < 2; ++launch) {
+        harness.Restart();
+        harness.Run(20);
+        EXPECT_EQ(CountEvents("app_active"), 2);
+    }
+    Time::SetUtcMilliseconds(Time::UtcMilliseconds() + std::int64_t{4} * 3'600'000);
+    harness.Run(40);
+    EXPECT_EQ(CountEvents("app_active"), 3);
+    EXPECT_FALSE(LuPostHogSDK::Instance().Capture("app_active", {}));
+}
+
+TEST_F(AdsTest, TheLogStartsAgainOnceItIsTooLarge) {
+    const std::string path = Diagnostics::LogPath();
+    Files::Append(path, std::string(262'144, ' '));
+    Diagnostics::Record({.eventName = "shown"});
+    EXPECT_FALSE(Files::Exists(path + ".previous"));
+    Diagnostics::Record({.eventName = "closed"});
+    EXPECT_THAT(Files::Read(path + ".previous"), HasSubstr("shown"));
+    EXPECT_LT(Files::Size(path), 1000u);
+    EXPECT_EQ(Diagnostics::LatestFailure(), "");
+}
+
+TEST(Redaction, RemovesSecretsAndPersonalData) {
+    const std::string secrets[] = {" a b/c ", ""};
+    const std::pair<std::string, std::string> cases[] = {
+        {"id(a b/c) or a%20b%2Fc", "id([REDACTED]) or [REDACTED]"},
+        {R"(token=abc, "openId": "x y")", R"(token=[REDACTED], "openId": [REDACTED])"},
+        {"用户13800000000失败", "用户[REDACTED]失败"},
+        {"地址10.0.0.1和Bearer abc", "地址[REDACTED]和Bearer [REDACTED]"},
+        {"写给 me@zerur.test失败", "写给 [REDACTED]失败"},
+        {"Authorization: Basic abc\nCookie: a=1; b=2\nfine", "Authorization: [REDACTED] Cookie: [REDACTED] fine"},
+        {"at https://me@Ads.test:81/a?k=v and http://?", "at https://ads.test/[REDACTED] and [URL REDACTED]"},
+        {"code 40001 in 5.3", "code 40001 in 5.3"},
+        {std::string(3000, '.'), fmt::format("{:.<2048} [TRUNCATED]", "")},
+    };
+    for (const auto& [text, redacted] : cases) {
+        EXPECT_EQ(Diagnostics::Redact(text, secrets), redacted);
+    }
+}
+
+}  // namespace
+}  // namespace Testing
