@@ -1,17 +1,17 @@
 #include "app/game.h"
 
 #include "app/components.h"
+#include "interface/store/gate.h"
+#include "interface/store/stand_in_screens.h"
 #include "look/frame_pacing.h"
 #include "look/mobile_memory.h"
 #include "look/settings_runtime.h"
 #include "model/reset.h"
+#include "platform/local/local_services.h"
 #include "sword/body/sword_collision.h"
 #include "sword/looks/scrap_visual.h"
 #include "widgets/widgets.h"
 #include "workshop/play_gates.h"
-#include "interface/store/gate.h"
-#include "interface/store/stand_in_screens.h"
-#include "platform/local/local_services.h"
 
 namespace Quorvane {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "engine/audio/listener.h"
 #include "engine/core/time.h"
+#include "platform/store/session.h"
 #include "widgets/mobile_gui.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "platform/store/session.h"
 
 namespace Quorvane {
 

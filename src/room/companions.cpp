@@ -6,6 +6,8 @@
 #include "interface/reward/reward_ui.h"
 #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
+#include "platform/balance_telemetry.h"
+#include "platform/steam/steam_achievements.h"
 #include "room/room.h"
 #include "visuals/atmosphere/visual_atmosphere.h"
 #include "visuals/board/anvil_display.h"
@@ -14,8 +16,6 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
-#include "platform/balance_telemetry.h"
-#include "platform/steam/steam_achievements.h"
 
 namespace Quorvane {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "harness/store_gate.h"
 #include "interface/hud/mobile_hud.h"
 #include "model/rules/deck.h"
 #include "model/settings/user_settings.h"
@@ -13,7 +14,6 @@
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
-#include "harness/store_gate.h"
 
 namespace Testing {
 

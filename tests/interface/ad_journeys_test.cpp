@@ -62,6 +62,14 @@ TEST_F(AdJourneyTest, ThePlaceholderGrantsOnlyWhenItIsWatchedToItsEnd) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(AdJourneyTest, ThePassIsGrantedByItsAdAndNotOtherwise) {
+    EXPECT_FALSE(Room().ClaimDirectAdPass());
+    ASSERT_TRUE(player.TapButton(RodedMobileAction::AdPass));
+    Choose("获得");
+    harness.Run(6);
+    EXPECT_TRUE(Campaign().HasAdPass());
+}
+
 TEST_F(AdJourneyTest, AVerifiedRescueSurvivesALoginThatFailsAndIsRetried) {
     Campaign().missedTributes = 2;
     player.Approach(Station::Bell);

@@ -49,7 +49,8 @@ TEST(AdConfiguration, KeepsItsIdsExactAndASnapshotIsNeverTheProject) {
 
     const auto copy = std::make_shared<DirichletConfig>(DirichletConfig{snapshot});
     EXPECT_EQ(DirichletConfigSource::SelectProjectConfiguration({copy, nullptr, asset, asset}), asset);
-    EXPECT_ANY_THROW(DirichletConfigSource::SelectProjectConfiguration({asset, std::make_shared<DirichletConfig>(*asset)}));
+    EXPECT_ANY_THROW(
+        DirichletConfigSource::SelectProjectConfiguration({asset, std::make_shared<DirichletConfig>(*asset)}));
 
     const std::function<void(DirichletOptions&)> faults[] = {
         [](auto& options) { options.mediaKey = "a-b"; },

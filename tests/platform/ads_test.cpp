@@ -62,8 +62,10 @@ TEST_F(AdsTest, AnAdVerifiedTwiceGrantsOnceAndOneClosedEarlyGrantsNothing) {
 
 TEST_F(AdsTest, AFailureKeepsAVerifiedRewardAndShowsOnlyASafeCode) {
     SignIn();
-    for (const auto& [code, shown] : {std::pair("-40001", "-40001"), {"ad_busy", "ad_busy"},
-                                      {"13800000000", "SDK_ERROR"}, {"secret", "SDK_ERROR"}}) {
+    for (const auto& [code, shown] : {std::pair("-40001", "-40001"),
+                                      {"ad_busy", "ad_busy"},
+                                      {"13800000000", "SDK_ERROR"},
+                                      {"secret", "SDK_ERROR"}}) {
         ASSERT_TRUE(Request());
         ads.listener.rewarded(AdSdkReward{.verified = true});
         ads.listener.failed(AdSdkError{code, "lost"});
@@ -82,7 +84,8 @@ TEST_F(AdsTest, AFailedStartIsRetriedOnceAndLeaksNoSecret) {
     EXPECT_THAT(ads.failureDialog, HasSubstr("已自动重试一次"));
     EXPECT_THAT(ads.failureDialog, HasSubstr("初始化超时（timeout for [REDACTED]）"));
     EXPECT_THAT(ads.failureDialog, Not(HasSubstr(key)));
-    EXPECT_THAT(Files::Read(Diagnostics::LogPath()), testing::AllOf(HasSubstr("initialization_failed"), Not(HasSubstr(key))));
+    EXPECT_THAT(Files::Read(Diagnostics::LogPath()),
+                testing::AllOf(HasSubstr("initialization_failed"), Not(HasSubstr(key))));
     EXPECT_THAT(harness.LogLines(), testing::Each(Not(HasSubstr(key))));
 
     ads.initializationError.reset();

@@ -27,8 +27,8 @@ TEST(Store, CallsNoServiceBeforeConsentAndAsksForItOnlyOnce) {
     harness.Run(20);
     EXPECT_EQ(Flow().State(), NeedsConsent);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_EQ(Local().store.initialization.Count() + Local().ads.initialization.Count() + Local().analytics.setup.Count(),
-              0);
+    EXPECT_EQ(
+        Local().store.initialization.Count() + Local().ads.initialization.Count() + Local().analytics.setup.Count(), 0);
 
     PassStoreGate();
     EXPECT_FALSE(RodedTapTapSession::BlocksGameplay());
@@ -65,7 +65,8 @@ TEST(Store, TakesAnswersThatComeTwiceOrFromAnotherThread) {
     for (const Timing timing : {Timing::Twice, Timing::OtherThread}) {
         ServicesHarness harness;
         LocalStore& store = Local().store;
-        store.initialization.timing = store.currentAccount.timing = store.login.timing = store.compliance.timing = timing;
+        store.initialization.timing = store.currentAccount.timing = store.login.timing = store.compliance.timing =
+            timing;
         PassStoreGate();
         harness.Step(5);
         EXPECT_EQ(Flow().State(), Allowed);

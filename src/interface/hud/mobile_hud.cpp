@@ -5,6 +5,7 @@
 #include "engine/core/utf8.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scene_object.h"
+#include "platform/ads/ad_rewards.h"
 #include "widgets/fonts.h"
 #include "widgets/mobile_gui.h"
 #include "widgets/mobile_input.h"
@@ -14,7 +15,6 @@
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
-#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -214,9 +214,9 @@ void RodedMobileHUD::LayOutPlay() {
 void RodedMobileHUD::LayOutAdButtons() {
     const TouchViewModel& model = room->Touch();
     if (RodedAdRewards::Available()) {
-    layout.buttons.push_back(
-        {layout.TopRight(kPassButton), Action::AdPass, MobileText("通行证", "Pass"), room->CanOpenAdPass()});
-}
+        layout.buttons.push_back(
+            {layout.TopRight(kPassButton), Action::AdPass, MobileText("通行证", "Pass"), room->CanOpenAdPass()});
+    }
     if (model.RewindGiftVisible()) {
         layout.buttons.push_back(
             {layout.TopRight(kGiftButton), Action::RewindGift, MobileText("礼包", "Gift"), model.CanOpenRewindGift()});

@@ -6,13 +6,13 @@
 #include "localization/localization.h"
 #include "model/save/save_store.h"
 #include "model/settings/game_identity.h"
+#include "platform/store/privacy_consent.h"
 #include "widgets/fonts.h"
 #include "widgets/gold_currency.h"
 #include "widgets/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
-#include "platform/store/privacy_consent.h"
 
 namespace Quorvane {
 namespace {

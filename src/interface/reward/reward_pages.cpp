@@ -3,13 +3,13 @@
 #include "engine/input/application.h"
 #include "interface/reward/reward_ui.h"
 #include "model/run/campaign.h"
+#include "platform/ads/ad_diagnostics.h"
 #include "widgets/fonts.h"
 #include "widgets/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
-#include "platform/ads/ad_diagnostics.h"
 
 namespace Quorvane {
 namespace {

@@ -2,14 +2,14 @@
 
 #include "engine/core/scope_exit.h"
 #include "engine/input/input.h"
+#include "model/run/campaign.h"
+#include "model/save/save_store.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/store/session.h"
 #include "widgets/wooden_gui.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/workshop.h"
-#include "platform/ads/ad_rewards.h"
-#include "platform/store/session.h"
-#include "model/run/campaign.h"
-#include "model/save/save_store.h"
 
 namespace Quorvane {
 namespace {
@@ -144,7 +144,8 @@ Routine RodedRewardUI::WatchReward() {
         Forfeit();
     } else if (!gate->TryApply(true, [&] { RodedAdRewards::ApplyVerified([&] { DeliverReward(); }); })) {
         diagnosticFailure = gate->Failed();
-        passStatus = gate->Failed() ? "广告加载失败（" + gate->FailureCode() + "），请重试或取消。" : "未完成广告，未获得奖励。";
+        passStatus =
+            gate->Failed() ? "广告加载失败（" + gate->FailureCode() + "），请重试或取消。" : "未完成广告，未获得奖励。";
     }
 }
 

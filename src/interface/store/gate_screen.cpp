@@ -22,9 +22,16 @@ constexpr std::string_view kStoreTermsLabel = "TapTap 隐私";
 constexpr std::string_view kStoreTermsAddress = "https://developer.store.test/docs/sdk/start/agreement/";
 
 // In the order of the states.
-constexpr std::array kContexts{"TapTap:ConfigurationMissing", "TapTap:NeedsConsent", "TapTap:ReadyToLogin",
-                               "TapTap:Initializing", "TapTap:SigningIn", "TapTap:CheckingCompliance",
-                               "TapTap:Allowed", "TapTap:Restricted", "TapTap:Error", "TapTap:Suspended",
+constexpr std::array kContexts{"TapTap:ConfigurationMissing",
+                               "TapTap:NeedsConsent",
+                               "TapTap:ReadyToLogin",
+                               "TapTap:Initializing",
+                               "TapTap:SigningIn",
+                               "TapTap:CheckingCompliance",
+                               "TapTap:Allowed",
+                               "TapTap:Restricted",
+                               "TapTap:Error",
+                               "TapTap:Suspended",
                                "TapTap:RestartRequired"};
 
 void Text(const Rect& rect, std::string_view text, int size, Color color) {

@@ -26,7 +26,8 @@ constexpr std::string_view kAgreement =
     "本页是用户协议的占位文本。\n此版本不连接任何商店，登录的是本机账号，存档只保存在这台设备上。\n"
     "正式发行前，运营主体会在这里提供完整的协议。";
 constexpr std::string_view kPolicy =
-    "本页是隐私政策的占位文本。\n此版本不联网。同意记录、广告诊断与统计事件只写入这台设备的数据文件夹，不会发送给任何人。\n"
+    "本页是隐私政策的占位文本。\n此版本不联网。同意记录、广告诊断与统计事件只写入这台设备的数据文件夹，不会发送给任何人"
+    "。\n"
     "正式发行前，运营主体会在这里提供完整的政策。";
 
 void Text(const Rect& rect, std::string_view text, int size) {

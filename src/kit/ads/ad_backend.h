@@ -69,7 +69,8 @@ private:
 
 namespace AndroidPrivacyBridge {
 
-/// Starts the SDK under the privacy switches. The first answer from Android, and no other, is posted to the main thread.
+/// Starts the SDK under the privacy switches. The first answer from Android, and no other, is posted to the main
+/// thread.
 void Initialize(const PrivacySwitches& config, const AdSdkOptions& options, Completion success, FailureHandler failure);
 
 }  // namespace AndroidPrivacyBridge

@@ -147,7 +147,8 @@ bool LuDirichletSDK::Start(const DirichletOptions& options, std::string& message
     if (!retired) {
         const int token = OpenAttempt();
         operationStarted = clock();
-        SetState(State::Initializing, stage == OperationStage::WaitingPermissions ? "等待权限申请流程结束" : "初始化中");
+        SetState(State::Initializing,
+                 stage == OperationStage::WaitingPermissions ? "等待权限申请流程结束" : "初始化中");
         if (restriction) {
             WriteLog(*restriction);
         }

@@ -9,7 +9,8 @@
 namespace Tessaro::Dirichlet {
 
 /// The rewarded-ad service: it starts the SDK once, with one automatic retry, preloads the placement, and shows one ad
-/// at a time. It must be held by a `std::shared_ptr`, so that a late callback can tell that it is gone. Main thread only.
+/// at a time. It must be held by a `std::shared_ptr`, so that a late callback can tell that it is gone. Main thread
+/// only.
 class LuDirichletSDK : public std::enable_shared_from_this<LuDirichletSDK> {
 public:
     static constexpr std::string_view Release = DirichletOptions::kRelease;

@@ -15,7 +15,8 @@ bool IsTimeout(const AdError& error) {
 
 std::string InitializationFailureDialog::Message(const AdError& error, bool retried) {
     const std::string code = Utf8::IsBlank(error.code) ? "init_error" : Redacted(error.code);
-    const std::string reason = Utf8::IsBlank(error.message) ? "SDK 未提供具体原因" : Redacted(Utf8::Trim(error.message));
+    const std::string reason =
+        Utf8::IsBlank(error.message) ? "SDK 未提供具体原因" : Redacted(Utf8::Trim(error.message));
     return fmt::format(
         "{}\n\n原因：{}\n错误码：{}\n\n当前无法观看广告获取奖励（可截图并加入 Q 群联系管理员反馈），但仍可继续游戏。",
         retried ? "已自动重试一次，广告服务仍未初始化成功。" : "广告服务未初始化成功。",

@@ -12,7 +12,8 @@ constexpr double kLongShowSeconds = 120;
 
 constexpr std::array kStateNames{"NotInitialized", "Initializing", "Ready", "Failed"};
 constexpr std::array kStageNames{"Idle", "WaitingPermissions", "InitializingSdk", "LoadingReward", "ShowingReward"};
-constexpr std::array kStageLabels{"空闲", "等待权限结果", "等待 SDK 初始化", "等待广告加载/展示", "广告展示中，等待关闭"};
+constexpr std::array kStageLabels{"空闲", "等待权限结果", "等待 SDK 初始化", "等待广告加载/展示",
+                                  "广告展示中，等待关闭"};
 
 }  // namespace
 

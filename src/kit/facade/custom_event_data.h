@@ -18,8 +18,8 @@ inline constexpr std::string_view kEngineVersionKey = "engine_version";
 
 /// Only the top level of an event may not use these, nor a key that begins with "$".
 inline constexpr std::array<std::string_view, 12> ReservedProperties{
-    "event",      "distinct_id", "timestamp", "uuid",            "api_key",   "token",
-    "game_title", "app_version", "platform",  kEngineVersionKey, "is_editor", "analytics_timezone"};
+    "event",       "distinct_id", "timestamp",       "uuid",      "api_key",           "token", "game_title",
+    "app_version", "platform",    kEngineVersionKey, "is_editor", "analytics_timezone"};
 
 /// Not blank, with no white space at either end and no control character.
 bool IsValidName(std::string_view name);

@@ -44,7 +44,8 @@ public:
     void InitializeAds(const AdSdkOptions& givenOptions, const PrivacySwitches& givenPrivacy,
                        InitializationListener answers) override;
     bool HasPermission(std::string_view /*permission*/) const override { return false; }
-    void RequestPermissions(std::span<const std::string> names, std::function<void(std::string_view)> answered) override;
+    void RequestPermissions(std::span<const std::string> names,
+                            std::function<void(std::string_view)> answered) override;
     void ShowFailureDialog(std::string_view message) override { failureDialog = message; }
     void DismissFailureDialog() override { failureDialog.clear(); }
     std::optional<std::string> MetaData(std::string_view /*key*/) const override { return buildStamp; }

@@ -73,9 +73,9 @@ std::string HidePatterns(std::string text) {
         R"(open[_-]?id|union[_-]?id|device[_-]?id|android[_-]?id|oaid|gaid|imei|imsi|mac(?:address)?|serial|email|)"
         R"(phone|mobile|authorization|cookie)["']?\s*[:=]\s*)("[^"\r\n]*"|'[^'\r\n]*'|[^\s,;}&]+))");
     static const Regex kUrl(R"((?i)https?://[^\s<>"']+)");
-    static const Regex kLongIdentifier = WithAsciiBoundaries(
-        R"(\b[A-Za-z0-9_+/=-]{28,}\b|\b\d{11,20}\b|\b[\w.+-]+@[\w.-]+\.[A-Za-z]{2,}\b|)"
-        R"(\b(?:\d{1,3}\.){3}\d{1,3}\b|\b(?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}\b)");
+    static const Regex kLongIdentifier =
+        WithAsciiBoundaries(R"(\b[A-Za-z0-9_+/=-]{28,}\b|\b\d{11,20}\b|\b[\w.+-]+@[\w.-]+\.[A-Za-z]{2,}\b|)"
+                            R"(\b(?:\d{1,3}\.){3}\d{1,3}\b|\b(?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}\b)");
 
     text = kBearer.Replace(text, "Bearer [REDACTED]");
     text = kHeaderValue.Replace(text, "$1[REDACTED]");
@@ -161,7 +161,8 @@ std::string Redact(std::string_view value, std::span<const std::string> exactSec
         }
         text = HidePatterns(text);
         std::ranges::replace_if(text, [](char c) { return c == '\r' || c == '\n'; }, ' ');
-        return Utf8::Length(text) > kLongestText ? std::string(Utf8::Prefix(text, kLongestText)) + " [TRUNCATED]" : text;
+        return Utf8::Length(text) > kLongestText ? std::string(Utf8::Prefix(text, kLongestText)) + " [TRUNCATED]"
+                                                 : text;
     } catch (const std::exception&) {
         return kWhollyRedacted;
     }

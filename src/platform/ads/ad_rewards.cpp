@@ -15,10 +15,11 @@ using namespace Services;
 using namespace Tessaro::Dirichlet;
 
 constexpr std::size_t kLongestNumericCode = 11;
-constexpr std::array<std::string_view, 15> kKnownCodes{
-    "not_initialized",   "ad_busy",   "unsupported_platform", "session_retired", "show_exception",
-    "game_ad_request_failed", "show_error", "ad_error",       "activity_null",   "invalid_request",
-    "invalid_space_id",  "android_exception", "exception",    "sdk_error",       "unknown"};
+constexpr std::array<std::string_view, 15> kKnownCodes{"not_initialized", "ad_busy",          "unsupported_platform",
+                                                       "session_retired", "show_exception",   "game_ad_request_failed",
+                                                       "show_error",      "ad_error",         "activity_null",
+                                                       "invalid_request", "invalid_space_id", "android_exception",
+                                                       "exception",       "sdk_error",        "unknown"};
 
 int verifiedScope = 0;
 
@@ -79,11 +80,12 @@ bool RodedAdRewards::TryRequest(std::string_view scenario, const std::shared_ptr
         message = RodedAdDiagnostics::Sanitize(message);
         return false;
     }
-    return RodedRewardedAds::TryShow(scenario,
-                                     {.verified = [gate](const RewardVerifyArgs& args) { gate->Verify(args.isVerified); },
-                                      .closed = [gate] { gate->Close(); },
-                                      .error = [gate](const AdError& error) { gate->Error(error); }},
-                                     message);
+    return RodedRewardedAds::TryShow(
+        scenario,
+        {.verified = [gate](const RewardVerifyArgs& args) { gate->Verify(args.isVerified); },
+         .closed = [gate] { gate->Close(); },
+         .error = [gate](const AdError& error) { gate->Error(error); }},
+        message);
 }
 
 }  // namespace Quorvane

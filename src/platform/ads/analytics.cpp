@@ -41,7 +41,8 @@ void AdShown(std::string_view impressionId, std::string_view scenario) {
     Tessaro::Attempt([&] {
         const std::shared_ptr<DirichletConfig> ads = DirichletConfig::Project();
         if (Permitted() && ads && ads->Reward()) {
-            LuPostHogSDK::Instance().ReportAdImpression({kAdProvider, "rewarded", std::to_string(ads->Reward()->spaceId),
+            LuPostHogSDK::Instance().ReportAdImpression({kAdProvider, "rewarded",
+                                                         std::to_string(ads->Reward()->spaceId),
                                                          std::string(impressionId), std::string(scenario)});
         }
     });

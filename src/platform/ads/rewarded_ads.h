@@ -5,7 +5,8 @@
 #include "kit/ads/ad_listener.h"
 #include "quorvane.h"
 
-/// The game's service over the kit's ads: one request at a time, each step of it in the diagnostics log. Main thread only.
+/// The game's service over the kit's ads: one request at a time, each step of it in the diagnostics log. Main thread
+/// only.
 namespace Quorvane::Services::RodedRewardedAds {
 
 /// `verified` is called at most once and must be there. Then comes one of the other two.

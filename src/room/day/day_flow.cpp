@@ -8,14 +8,14 @@
 #include "model/rules/economy.h"
 #include "model/save/save_store.h"
 #include "model/save/saved_run.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 #include "room/room.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
-#include "platform/ads/ad_rewards.h"
-#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {

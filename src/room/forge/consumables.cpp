@@ -2,11 +2,11 @@
 
 #include "engine/input/input.h"
 #include "model/rules/economy.h"
+#include "platform/balance_telemetry.h"
 #include "room/controls.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {

@@ -7,6 +7,7 @@
 #include "model/rules/economy.h"
 #include "model/rules/fever.h"
 #include "model/rules/protection.h"
+#include "platform/ads/ad_rewards.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
 #include "visuals/board/anvil_display.h"
@@ -14,7 +15,6 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -152,7 +152,7 @@ Forge::Offer Forge::ChooseOffer(OrnakSword& sword, int gradeBefore) {
         return Offer::NoviceRewind;
     }
     return RodedAdRewards::Available() && room.Campaign().TryOfferTapRewindGift(gradeBefore) ? Offer::RewindGift
-                                                                                       : Offer::None;
+                                                                                             : Offer::None;
 }
 
 void Forge::AnnounceBlow(const RodedStrikeResult& result) {

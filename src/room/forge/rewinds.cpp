@@ -5,14 +5,14 @@
 #include "engine/scene/scene_object.h"
 #include "interface/reward/reward_ui.h"
 #include "model/rules/protection.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 #include "room/forge/rewind_show.h"
 #include "room/forge/twins.h"
 #include "room/room.h"
 #include "visuals/feedback/reward_presentation.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "platform/ads/ad_rewards.h"
-#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {

@@ -2,12 +2,12 @@
 
 #include "engine/core/time.h"
 #include "interface/reward/reward_ui.h"
+#include "platform/ads/ad_rewards.h"
 #include "room/room.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
-#include "platform/ads/ad_rewards.h"
 
 namespace Quorvane {
 namespace {
@@ -21,8 +21,8 @@ void AdGrants::StartRepeatGuard() {
 }
 
 bool AdGrants::CanOpenAdPass() const {
-    return RodedAdRewards::Available() && room.GameplayInitialized() && !PlayGates::StoreBlocks() && room.PlayerAtLeisure() &&
-           !room.Campaign().settled;
+    return RodedAdRewards::Available() && room.GameplayInitialized() && !PlayGates::StoreBlocks() &&
+           room.PlayerAtLeisure() && !room.Campaign().settled;
 }
 
 bool AdGrants::OpenAdPass() {
@@ -35,7 +35,8 @@ bool AdGrants::OpenAdPass() {
 
 bool AdGrants::ClaimDirectAdPass() {
     RodedCampaign& run = room.Campaign();
-    if (!RodedAdRewards::CanGrant() || !CanOpenAdPass() || run.HasAdPass() || Time::UnscaledNow() < nextDirectAdReward) {
+    if (!RodedAdRewards::CanGrant() || !CanOpenAdPass() || run.HasAdPass() ||
+        Time::UnscaledNow() < nextDirectAdReward) {
         return false;
     }
     StartRepeatGuard();

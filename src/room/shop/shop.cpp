@@ -3,11 +3,11 @@
 #include "look/interaction_outline.h"
 #include "model/progress/codex.h"
 #include "model/rules/economy.h"
+#include "platform/ads/ad_rewards.h"
+#include "platform/balance_telemetry.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
-#include "platform/ads/ad_rewards.h"
-#include "platform/balance_telemetry.h"
 
 namespace Quorvane {
 namespace {
@@ -94,7 +94,9 @@ bool Shop::Buy(int index, bool rewarded) {
     RodedCodex::DiscoverRelic(run.offers.at(index).id);
     room.rewinds.ForgetStrike();
     room.RefreshDisplays();
-    if (!rewarded) { room.companions.telemetry->Purchase(false); }
+    if (!rewarded) {
+        room.companions.telemetry->Purchase(false);
+    }
     room.PlayCue(Cue::RelicAcquire, PositionOf(room.shopSlots, index, *room.player));
     return true;
 }

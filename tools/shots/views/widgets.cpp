@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
+#include "harness/store_gate.h"
 #include "shots/shot.h"
 #include "widgets/fonts.h"
 #include "widgets/gold_currency.h"
@@ -8,7 +9,6 @@
 #include "widgets/readable_ui.h"
 #include "widgets/startup_loading.h"
 #include "widgets/wooden_gui.h"
-#include "harness/store_gate.h"
 
 // Samplers of the pieces that the game's screens are made of.
 
