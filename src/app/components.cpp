@@ -36,6 +36,13 @@
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
+#include "dragon/merchant/ghost_merchant.h"
+#include "dragon/merchant/ghost_looks.h"
+#include "dragon/displays/dragon_warning_marks.h"
+#include "dragon/displays/relic_vending.h"
+#include "dragon/displays/round_calendar.h"
+#include "dragon/displays/tear_calendar.h"
+#include "dragon/displays/tribute_meter.h"
 
 namespace Quorvane {
 
@@ -50,6 +57,16 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<RodedMobileLodParts>("RodedMobileLodParts");
     ComponentRegistry::Add<RodedMobileMeshMemory>("RodedMobileMeshMemory");
     ComponentRegistry::Add<RodedVisualRegistration>("RodedVisualRegistration");
+
+    ComponentRegistry::Add<GhostLanternFlame>("GhostLanternFlame");
+    ComponentRegistry::Add<GhostMerchantAppearance>("GhostMerchantAppearance");
+    ComponentRegistry::Add<MerchantOriginalPreview>("MerchantOriginalPreview");
+    ComponentRegistry::Add<RodedDragonWarningMarks>("RodedDragonWarningMarks");
+    ComponentRegistry::Add<RodedGhostMerchant>("RodedGhostMerchant");
+    ComponentRegistry::Add<RodedRelicVending>("RodedRelicVending");
+    ComponentRegistry::Add<RodedRoundCalendar>("RodedRoundCalendar");
+    ComponentRegistry::Add<RodedTearCalendar>("RodedTearCalendar");
+    ComponentRegistry::Add<RodedTributeMeter>("RodedTributeMeter");
 
     ComponentRegistry::Add<OrnakFirstPerson>("OrnakFirstPerson");
     ComponentRegistry::Add<OrnakRodedAudio>("OrnakRodedAudio");

@@ -16,6 +16,8 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
+#include "interface/wallet/wallet_hud.h"
+#include "dragon/displays/contract_outlook.h"
 
 namespace Quorvane {
 namespace {
@@ -42,7 +44,7 @@ void Companions::AddInterface(OrnakRodedRoom& room) {
     menu = Attach<RodedLanguageMenu>(room);
     rewardUI = Attach<RodedRewardUI>(room);
     telemetry = Attach<RodedBalanceTelemetry>(room);
-    //@displays Attach<RodedContractOutlook>(room);
+    Attach<RodedContractOutlook>(room);
     room.Owner().AddComponent<RodedSceneLocalization>().Initialize(room.displays);
     selection = Attach<RodedInteractionOutline>(room);
     rewards = Attach<RodedRewardPresentation>(room);
@@ -52,7 +54,7 @@ void Companions::AddFeedback(OrnakRodedRoom& room) {
     impactFeedback = Attach<RodedImpactFeedback>(room);
     Attach<RodedFeverPresentation>(room);
     Attach<RodedVisualAtmosphere>(room);
-    //@wallet wallet = Attach<RodedWalletHUD>(room);
+    wallet = Attach<RodedWalletHUD>(room);
 }
 
 void Companions::ClearStrikeFeedback(OrnakRodedRoom& room) const {

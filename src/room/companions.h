@@ -13,6 +13,7 @@ class RodedLanguageMenu;
 class RodedRewardPresentation;
 class RodedRewardUI;
 class RodedUnlockPresentation;
+class RodedWalletHUD;
 
 /// The components that the room adds to its own object as it starts. Their order matters, because those that listen to
 /// strikes are called in the order in which they subscribed.
@@ -20,7 +21,7 @@ struct Companions {
     Handle<RodedInteractionOutline> selection;
     Handle<RodedLanguageMenu> menu;
     Handle<RodedRewardUI> rewardUI;
-    //@wallet Handle<RodedWalletHUD> wallet;
+    Handle<RodedWalletHUD> wallet;
     Handle<RodedRewardPresentation> rewards;
     Handle<RodedImpactFeedback> impactFeedback;
     Handle<RodedUnlockPresentation> notices;

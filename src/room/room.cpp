@@ -25,6 +25,7 @@
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
+#include "dragon/merchant/ghost_merchant.h"
 
 namespace Quorvane {
 namespace {
@@ -168,8 +169,7 @@ void OrnakRodedRoom::UpdateAwayFromAnvil() {
 void OrnakRodedRoom::UpdatePresentation() {
     if (furnaceLight) {
         const float flicker = kFlickerFloor + kFlickerDepth * PerlinNoise(kFlickerRate * Time::Now(), kFlickerNoiseRow);
-        //@merchant const float presence = merchant ? Clamp01(merchant->Presence()) : 0;
-        const float presence = 0;
+        const float presence = merchant ? Clamp01(merchant->Presence()) : 0;
         furnaceLight->intensity = furnaceIntensity * flicker * (1 - kMerchantDimming * presence);
     }
     if (OrnakSword* sword = OnAnvil()) {

@@ -31,8 +31,8 @@ class Template;
 namespace Quorvane {
 
 class RodedDragonTribute;
-//@merchant class RodedGhostMerchant;
-//@displays class RodedRelicVending;
+class RodedGhostMerchant;
+class RodedRelicVending;
 class RodedAnvilDisplay;
 
 /// Drives the workshop scene. The rules decide and the room sequences: it starts up behind its gates, turns input into
@@ -60,11 +60,11 @@ public:
     Handle<WorldText> valueText;
     Handle<RodedAnvilDisplay> anvilDisplay;
     Handle<RodedDragonTribute> dragon;
-    //@merchant Handle<RodedGhostMerchant> merchant;
-    //@displays Handle<RodedRelicVending> vending;
+    Handle<RodedGhostMerchant> merchant;
+    Handle<RodedRelicVending> vending;
     ENGINE_DERIVED_FIELDS(OrnakRodedRoom, Workshop, swordTemplate, probabilityModifiers, carrySocket, workStand, hammer,
                           hammerReady, hammerPark, issuePoint, bellButton, intakePoint, tributeRestSlots, valueText,
-                          anvilDisplay, dragon)
+                          anvilDisplay, dragon, merchant, vending)
 
     Companions companions;
     SwordStock stock{*this};

@@ -10,16 +10,15 @@
 #include "model/run/campaign.h"
 #include "model/settings/game_identity.h"
 #include "widgets/form_portraits.h"
+#include "dragon/displays/round_calendar.h"
 
 namespace Quorvane {
 namespace {
 
-std::string BrandLine([[maybe_unused]] const RodedCampaign& run) {
-    //@displays const Date first = RodedRoundCalendar::FirstDay, last =
-    //RodedRoundCalendar::DateForRound(run.ContractDeadline());
-    //@displays return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month,
-    //first.day, last.month, last.day);
-    return std::string(RodedGameIdentity::DisplayName);
+std::string BrandLine(const RodedCampaign& run) {
+    const Date first = RodedRoundCalendar::FirstDay;
+    const Date last = RodedRoundCalendar::DateForRound(run.ContractDeadline());
+    return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month, first.day, last.month, last.day);
 }
 
 std::shared_ptr<Texture> PortraitOf(int formId) {

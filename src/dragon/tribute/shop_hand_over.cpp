@@ -4,6 +4,7 @@
 #include "model/rules/economy.h"
 #include "model/run/campaign.h"
 #include "workshop/item_slot.h"
+#include "dragon/merchant/ghost_merchant.h"
 
 namespace Quorvane {
 namespace {
@@ -43,14 +44,8 @@ std::optional<Pose> ShopView(const Workshop& room) {
     return Pose{eye, Quaternion::LookRotation(middle - kAimBelowSlots * kUp - eye)};
 }
 
-bool HasMerchant([[maybe_unused]] const Workshop& room) {
-    //@merchant return whether the room has a merchant;
-    return false;
-}
-
-bool MerchantVisitExpected(const Workshop& room) {
-    const RodedCampaign& run = room.Campaign();
-    return HasMerchant(room) && !run.finished &&
+bool MerchantComesNext(const RodedCampaign& run) {
+    return !run.finished &&
            RodedCampaign::IsMerchantRound(run.settled ? RodedEconomy::Increment(run.round) : run.round);
 }
 
@@ -77,7 +72,8 @@ Routine RevealDuringShop(Staged& dragon, std::function<void()> reveal, Routine p
 }  // namespace
 
 Routine RodedDragonTribute::ShowShop(std::function<void()> reveal, Routine payout) {
-    const bool merchantVisitExpected = MerchantVisitExpected(*room);
+    const Handle merchant = FindComponent<RodedGhostMerchant>();
+    const bool merchantVisitExpected = merchant && MerchantComesNext(room->Campaign());
     const Pose start = View().GetPose();
     const std::optional<Pose> shopView = ShopView(*room);
     if (!shopView) {
@@ -103,9 +99,9 @@ Routine RodedDragonTribute::ShowShop(std::function<void()> reveal, Routine payou
         std::rethrow_exception(outcome.failure);
     }
 
-    if (HasMerchant(*room) && room->Campaign().MerchantOpen()) {
+    if (merchant && room->Campaign().MerchantOpen()) {
         SetStage("MerchantVisit");
-        //@merchant co_await the merchant's Arrive(start.position);
+        co_await merchant->Arrive();
         frozenView.KeepPose();
     } else if (!merchantVisitExpected) {
         SetStage("ShopReturn");

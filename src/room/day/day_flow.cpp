@@ -16,6 +16,8 @@
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
+#include "dragon/merchant/ghost_merchant.h"
+#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -41,7 +43,7 @@ bool DayFlow::EndRound() {
 
 Routine DayFlow::BellMotion() {
     room.Lock(true);
-    //@merchant if (room.merchant) { start its Depart routine on the room, without waiting for it }
+    if (room.merchant) { room.merchant->Depart(); }
     room.shop.Close();
     co_await PressBell();
     if (room.dragon) {
@@ -172,10 +174,8 @@ Routine DayFlow::FinishSettledRound(int settlementCredits, bool playPunishment) 
     }
 }
 
-Routine DayFlow::PayOut([[maybe_unused]] int settlementCredits) {
-    //@wallet return room.companions.wallet->PaySettlement(settlementCredits);
-    room.Campaign().CreditAllSettlement();
-    co_return;
+Routine DayFlow::PayOut(int settlementCredits) {
+    return room.companions.wallet->PaySettlement(settlementCredits);
 }
 
 Routine DayFlow::HandOverToShop(int settlementCredits) {
@@ -238,13 +238,13 @@ void DayFlow::ResetRun() {
     if (room.dragon) {
         room.dragon->ResetRunPresentation();
     }
-    //@merchant if (room.merchant) { room.merchant->ResetVisit(); }
+    if (room.merchant) { room.merchant->ResetVisit(); }
     room.saver.BeginRun();
     RodedCampaign run;
     run.adPassRunId = Random::UniqueId();
     room.AdoptCampaign(std::move(run));
     room.Campaign().BeginRound();
-    //@wallet room.companions.wallet->ResetDisplay();
+    room.companions.wallet->ResetDisplay();
     room.companions.notices->Clear();
 
     // All that can be there is the start screen's sword, which the morning would otherwise keep.

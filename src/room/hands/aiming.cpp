@@ -9,6 +9,7 @@
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
+#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {
@@ -47,8 +48,7 @@ float PickupScore(Vector3 point, const Ray& ray, float maxDepth) {
 }  // namespace
 
 bool Targeting::Target::HasFixture() const {
-    //@merchant return station || rack || item || merchant;
-    return station || rack || item;
+    return station || rack || item || merchant;
 }
 
 void Targeting::Update() {
@@ -65,7 +65,7 @@ void Targeting::RefreshInteractionTarget(const Ray& ray) {
         target.rack = object.GetComponentInParents<OrnakWeaponRackSlot>();
         target.item = object.GetComponentInParents<OrnakItemSlot>();
         target.station = object.GetComponentInParents<OrnakRodedInteractable>();
-        //@merchant target.merchant = object.GetComponentInParents<RodedMerchantItem>();
+        target.merchant = object.GetComponentInParents<RodedMerchantItem>();
     }
     if (room.Held() || room.RunComplete()) {
         return;

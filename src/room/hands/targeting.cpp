@@ -7,6 +7,7 @@
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
+#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {
@@ -16,7 +17,7 @@ using Kind = OrnakRodedInteractable::Kind;
 // These bits are saved with the run.
 constexpr int kSwordBit = 1;
 constexpr int kRackBit = 2;
-//@merchant constexpr int kMerchantBit = 4;
+constexpr int kMerchantBit = 4;
 constexpr int kShopBit = 8;
 
 constexpr int StationBit(Kind kind) {
@@ -64,7 +65,7 @@ OrnakItemSlot* Targeting::DeskSlot() const {
     return target.item && !target.item->shop ? target.item.Get() : nullptr;
 }
 
-//@merchant RodedMerchantItem* Targeting::MerchantItem() const { return target.merchant.Get(); }
+RodedMerchantItem* Targeting::MerchantItem() const { return target.merchant.Get(); }
 
 OrnakSword* Targeting::SwordInView() const {
     return target.rack ? target.rack->sword.Get() : Sword();
@@ -81,8 +82,7 @@ Transform* Targeting::OutlineTarget() const {
     if (target.sword) {
         return &target.sword->GetTransform();
     }
-    //@merchant if (target.merchant) { return room.shop.GoodsOnSale(*target.merchant) ? target.merchant->model.Get() :
-    //nullptr; }
+    if (target.merchant) { return target.merchant->OnSale() ? target.merchant->model.Get() : nullptr; }
     if (target.item) {
         return RelicInView() ? &target.item->GetTransform() : nullptr;
     }
@@ -113,7 +113,7 @@ int Targeting::FocusedInteractionBit() const {
     if (target.rack) {
         return kRackBit;
     }
-    //@merchant if (target.merchant) { return kMerchantBit; }
+    if (target.merchant) { return kMerchantBit; }
     if (target.item) {
         return target.item->shop ? kShopBit : 0;
     }
@@ -137,7 +137,7 @@ bool Targeting::ActivateFocusedInteraction() {
 }
 
 bool Targeting::ActivateTarget() {
-    //@merchant if (target.merchant) { return room.shop.BuyMerchant(target.merchant->index); }
+    if (target.merchant) { return room.shop.BuyMerchant(*target.merchant); }
     if (target.rack) {
         return room.carrying.Rack(*target.rack);
     }

@@ -13,7 +13,7 @@ class OrnakRodedRoom;
 class OrnakSword;
 class OrnakWeaponRackSlot;
 struct RodedItemDefinition;
-//@merchant class RodedMerchantItem;
+class RodedMerchantItem;
 
 /// What the player is looking at, and what the interact action does with it. A targeted sword excludes all else.
 class Targeting {
@@ -34,7 +34,7 @@ public:
     OrnakItemSlot* ItemSlot() const;
     OrnakItemSlot* ShopSlot() const;
     OrnakItemSlot* DeskSlot() const;
-    //@merchant RodedMerchantItem* MerchantItem() const;
+    RodedMerchantItem* MerchantItem() const;
 
     /// The targeted sword, or the one in the targeted rack slot.
     OrnakSword* SwordInView() const;
@@ -57,7 +57,7 @@ private:
         Handle<OrnakRodedInteractable> station;
         Handle<OrnakWeaponRackSlot> rack;
         Handle<OrnakItemSlot> item;
-        //@merchant Handle<RodedMerchantItem> merchant;
+        Handle<RodedMerchantItem> merchant;
 
         bool HasFixture() const;
     };

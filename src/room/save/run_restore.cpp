@@ -14,6 +14,8 @@
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/weapon_rack_slot.h"
+#include "dragon/merchant/ghost_merchant.h"
+#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -136,9 +138,9 @@ Routine RestoreSavedRun(Handle<OrnakRodedRoom> room, RodedSavedRun saved) {
         co_await WaitUntil([&] { return room->dragon->Gate().Ready(); });
         room->dragon->Gate().RestoreDamage(saved.gateCenter);
     }
-    //@merchant if (room->merchant) { room->merchant->RestoreTrading(); }
+    if (room->merchant) { room->merchant->RestoreTrading(); }
     room->shop.ShowAtOnce();
-    //@wallet room->companions.wallet->ResetDisplay();
+    room->companions.wallet->ResetDisplay();
     room->RefreshDisplays();
     Random::Shared().SetState(saved.random);
 

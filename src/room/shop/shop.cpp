@@ -8,6 +8,7 @@
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
+#include "dragon/displays/relic_vending.h"
 
 namespace Quorvane {
 namespace {
@@ -109,7 +110,7 @@ bool Shop::RerollShop(Vector3 button) {
         return room.Refuse(*refusal, kRerollRefusalSeconds);
     }
     room.RefreshDisplays();
-    //@displays if (room.vending) { room.vending->PressReroll(); }
+    if (room.vending) { room.vending->PressReroll(); }
     room.PlayCue(Cue::ShopReroll, button);
     PopIn(kRerollStagger);
     return true;

@@ -9,8 +9,7 @@ namespace Quorvane {
 class OrnakItemSlot;
 class OrnakRodedRoom;
 struct RodedItemDefinition;
-struct RodedMerchantOffer;
-//@merchant class RodedMerchantItem;
+class RodedMerchantItem;
 
 /// Buying, from the vending machine and from the merchant, and giving up relics. The actions say whether they worked;
 /// a refusal of the rules is shown, and one of the room's own is silent.
@@ -37,9 +36,8 @@ public:
     bool RerollShop(Vector3 button);
     bool RemoveShelfRelic(int index);
 
-    //@merchant bool GoodsOnSale(const RodedMerchantItem& goods) const;  (the merchant trades and this offer is unsold)
-    //@merchant bool BuyMerchant(int index);  (write it in merchant_purchase.cpp, with room.stock.Make/GrantGrade/Add,
-    //room.carrying.Pickup, room.Refuse)
+    /// A sword goes straight into the player's hand.
+    bool BuyMerchant(const RodedMerchantItem& goods);
 
     void PresentStarterRelics();
     void EndStarterRelicPresentation();

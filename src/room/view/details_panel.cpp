@@ -1,9 +1,12 @@
 #include "room/view/details_panel.h"
 
+#include <fmt/core.h>
+
 #include "engine/input/screen.h"
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "widgets/readable_ui.h"
+#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {
@@ -13,6 +16,7 @@ using RodedLocalization::T;
 constexpr float kWidth = 780;
 constexpr float kWidestShareOfScreen = 0.88f;
 constexpr float kBottomMargin = 120;
+constexpr Color kRaisedPriceColor{1, 0.38f, 0.3f};
 
 void DrawPanel(std::string_view heading, std::string_view body, std::string_view footer,
                std::optional<Color> footerColor = std::nullopt) {
@@ -24,11 +28,28 @@ void DrawPanel(std::string_view heading, std::string_view body, std::string_view
                            body, footer, footerColor);
 }
 
+std::string GoodsHeading(const RodedMerchantOffer& offer) {
+    std::string heading = offer.Name();
+    if (offer.quantity > 1) {
+        heading += fmt::format("  ×{}", offer.quantity);
+    }
+    if (!offer.IsSword()) {
+        heading += fmt::format("  <color=#91D9CF>{}</color>", T(RodedCampaign::IsRodedUse(offer.id) ? "use.kind_active" : "use.kind_instant"));
+    }
+    return fmt::format("{}    {} / {}", heading, offer.Remaining(), offer.Capacity());
+}
+
+std::string GoodsPrice(const RodedMerchantOffer& offer) {
+    const std::string price = RodedEnhancementBalance::Money(offer.price) + " G    ·    " + T("ui.hint_buy");
+    return offer.purchases > 0 ? price + "    ×" + FormatTrimmed(offer.PriceMultiplier(), 2) : price;
+}
+
 }  // namespace
 
 void DetailsPanel::Draw() {
-    //@merchant a targeted good that is on sale: DrawGoods(its offer); return;
-    if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
+    if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->OnSale()) {
+ DrawGoods(*goods->Offer());
+} else if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
         DrawRelic(*item, room.targeting.ShopSlot() != nullptr);
     }
 }
@@ -47,6 +68,13 @@ void DetailsPanel::DrawRelic(const RodedItemDefinition& item, bool forSale) {
         return RodedLocalization::F("ui.relic_sword_price", price) + "    ·    " + T("ui.hint_buy");
     };
     DrawPanel(item.LocalizedName(), body, relicPrice.Get(quote, price));
+}
+
+void DetailsPanel::DrawGoods(const RodedMerchantOffer& offer) {
+    DrawPanel(goodsHeading.Get([&] { return GoodsHeading(offer); }, offer.id, offer.grade, offer.quantity, offer.Remaining(), offer.Capacity()),
+              goodsBody.Get([&] { return offer.Detail(); }, offer.id, offer.grade),
+              goodsPrice.Get([&] { return GoodsPrice(offer); }, offer.price, offer.purchases),
+              offer.purchases > 0 ? std::optional(kRaisedPriceColor) : std::nullopt);
 }
 
 }  // namespace Quorvane

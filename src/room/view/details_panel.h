@@ -7,6 +7,7 @@ namespace Quorvane {
 
 class OrnakRodedRoom;
 struct RodedItemDefinition;
+struct RodedMerchantOffer;
 
 /// The desktop's panel about the relic, or the merchant's goods, that the player is looking at.
 class DetailsPanel {
@@ -17,11 +18,14 @@ public:
 
 private:
     void DrawRelic(const RodedItemDefinition& item, bool forSale);
-    //@merchant void DrawGoods(const RodedMerchantOffer& offer);
+    void DrawGoods(const RodedMerchantOffer& offer);
 
     OrnakRodedRoom& room;
     CachedText<std::string> relicBody;
     CachedText<double> relicPrice;
+    CachedText<std::string, int, int, int, int> goodsHeading;
+    CachedText<std::string, int> goodsBody;
+    CachedText<double, int> goodsPrice;
 };
 
 }  // namespace Quorvane

@@ -14,6 +14,7 @@
 #include "widgets/rounded_box.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
+#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -132,7 +133,7 @@ void RoomGui::DrawPlay() {
         !room.RunComplete()) {
         DrawAnvilExitHints();
     }
-    //@wallet room.companions.wallet->Draw();
+    room.companions.wallet->Draw();
 }
 
 void RoomGui::DrawCaptions() const {

@@ -8,6 +8,8 @@
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
+#include "dragon/merchant/merchant_item.h"
+#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -73,7 +75,7 @@ bool TouchModel::MobilePrimaryAvailable() const {
     if (room.player->Working()) {
         return room.forge.ReadyToStrike();
     }
-    //@merchant if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return room.shop.GoodsOnSale(*goods); }
+    if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return goods->OnSale(); }
     return targeting.ShopSlot() ? targeting.RelicInView() != nullptr : targeting.FocusedInteractionBit() != 0;
 }
 
@@ -85,8 +87,7 @@ std::string_view TouchModel::MobilePrimaryLabel() const {
     if (room.player->Working()) {
         return MobileText("敲击", "Strike");
     }
-    //@merchant if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return its offer is sold ?
-    //MobileText("已售出", "Sold out") : MobileText("购买", "Buy"); }
+    if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return !goods->Unsold() ? MobileText("已售出", "Sold out") : MobileText("购买", "Buy"); }
     if (const OrnakItemSlot* slot = targeting.ShopSlot()) {
         return ShopLabel(slot->index);
     }
@@ -142,8 +143,7 @@ std::string_view TouchModel::MobileAdRewardLabel() const {
 
 std::string_view TouchModel::MobileStatus() {
     const RodedCampaign& run = room.Campaign();
-    //@wallet const double money = room.companions.wallet ? room.companions.wallet->Displayed() : run.wallet;
-    const double money = run.wallet;
+    const double money = room.companions.wallet ? room.companions.wallet->Displayed() : run.wallet;
     const auto build = [&] {
         return fmt::format("{}{}{}   ·   {} G   ·   {}{}   ·   {}{} / {}", MobileText("第 ", "Day "), run.round,
                            MobileText(" 日", ""), Money(money), MobileText("剑币 ", "Credits "), run.swordCredits,
@@ -162,7 +162,7 @@ std::string_view TouchModel::MobileHint() {
     if (room.StartScreenActive()) {
         return MobileText("敲下第一锤，开始你的锻造生涯", "Strike the anvil to begin");
     }
-    //@merchant a targeted good with an offer: goodsHint of Name + " · " + Money(price) + " G\n" + Detail
+    if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->Offer()) { return GoodsHint(*goods->Offer()); }
     if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
         return ItemHint(*item, room.targeting.ShopSlot() != nullptr);
     }
@@ -188,6 +188,11 @@ std::string_view TouchModel::ItemHint(const RodedItemDefinition& item, bool shop
         return heading + "\n" + item.LocalizedDescription();
     };
     return itemHint.Get(build, item.id, shop, free, price);
+}
+
+std::string_view TouchModel::GoodsHint(const RodedMerchantOffer& offer) {
+    const auto build = [&] { return fmt::format("{} · {} G\n{}", offer.Name(), Money(offer.price), offer.Detail()); };
+    return goodsHint.Get(build, offer.id, offer.grade, offer.price);
 }
 
 std::string_view TouchModel::AnvilHint() {

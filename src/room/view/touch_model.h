@@ -8,6 +8,7 @@ namespace Quorvane {
 class OrnakRodedRoom;
 class OrnakSword;
 struct RodedItemDefinition;
+struct RodedMerchantOffer;
 
 /// Answers the touch HUD from the state of the room.
 class TouchModel final : public TouchViewModel {
@@ -36,6 +37,7 @@ public:
 private:
     std::string_view ShopLabel(int index) const;
     std::string_view ItemHint(const RodedItemDefinition& item, bool shop);
+    std::string_view GoodsHint(const RodedMerchantOffer& offer);
     std::string_view AnvilHint();
     std::string_view HeldHint(const OrnakSword& sword);
 
@@ -45,7 +47,7 @@ private:
     CachedText<std::string, bool, bool, double> itemHint;
     CachedText<int, int, std::string> anvilHint;
     CachedText<std::string, bool> heldHint;
-    //@merchant CachedText<std::string, int, double> goodsHint;
+    CachedText<std::string, int, double> goodsHint;
 };
 
 }  // namespace Quorvane
