@@ -10,8 +10,10 @@ class RodedBalanceTelemetry;
 class RodedImpactFeedback;
 class RodedInteractionOutline;
 class RodedLanguageMenu;
+class RodedOpeningTutorial;
 class RodedRewardPresentation;
 class RodedRewardUI;
+class RodedStarterRelicLight;
 class RodedUnlockPresentation;
 class RodedWalletHUD;
 
@@ -28,8 +30,8 @@ struct Companions {
     Handle<RodedBalanceTelemetry> telemetry;
 
     // These two come later, and only in a run that has an opening.
-    //@opening Handle<RodedOpeningTutorial> opening;
-    //@opening Handle<RodedStarterRelicLight> starterLight;
+    Handle<RodedOpeningTutorial> opening;
+    Handle<RodedStarterRelicLight> starterLight;
 
     void AddInput(OrnakRodedRoom& room);
     void AddInterface(OrnakRodedRoom& room);

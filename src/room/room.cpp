@@ -26,6 +26,7 @@
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
 #include "dragon/merchant/ghost_merchant.h"
+#include "dragon/opening/opening_tutorial.h"
 
 namespace Quorvane {
 namespace {
@@ -268,10 +269,9 @@ void OrnakRodedRoom::AdoptCampaign(RodedCampaign run) {
     campaign.BindAdPass(SaveSlot());
 }
 
-void OrnakRodedRoom::BeginOpening(int /*checkpoint*/) {
-    //@opening companions.opening = &Owner().AddComponent<RodedOpeningTutorial>();
-    //@opening companions.opening->Begin(*this, checkpoint);
-    CompleteOpeningTutorial();
+void OrnakRodedRoom::BeginOpening(int checkpoint) {
+    companions.opening = &Owner().GetOrAddComponent<RodedOpeningTutorial>();
+    companions.opening->Begin(*this, checkpoint);
 }
 
 void OrnakRodedRoom::CompleteOpeningTutorial() {
@@ -283,13 +283,11 @@ void OrnakRodedRoom::CompleteOpeningTutorial() {
 }
 
 bool OrnakRodedRoom::TutorialActive() const {
-    //@opening return companions.opening && companions.opening->Active();
-    return false;
+    return companions.opening && companions.opening->Active();
 }
 
 bool OrnakRodedRoom::StarterChoiceActive() const {
-    //@opening return TutorialActive() && companions.opening->SelectingRelic();
-    return false;
+    return TutorialActive() && companions.opening->SelectingRelic();
 }
 
 bool OrnakRodedRoom::FinalJudgementActive() const {

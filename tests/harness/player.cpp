@@ -79,9 +79,28 @@ void Player::StrikeTitle() {
 void Player::StartGame() {
     WaitForTitle();
     StrikeTitle();
-    //@opening when room.TutorialActive(): skip the lines, wait for the choice, take a starter relic, wait for the
-    // return
+    if (Room().TutorialActive()) {
+        SkipToStarterChoice();
+        TakeStarterRelic();
+    }
     WaitUntilFree();
+}
+
+void Player::SkipToStarterChoice() {
+    harness.Step(2);
+    if (!TapButton(RodedMobileAction::Skip)) {
+        harness.Press(Key::P);
+    }
+    WaitUntil([room = Handle(&Room())] { return room->StarterChoiceActive() || !room->TutorialActive(); }, "the starter relics");
+    harness.Step(2);
+}
+
+void Player::TakeStarterRelic(int slot) {
+    if (Room().StarterChoiceActive()) {
+        LookAt(Room().shopSlots.at(slot)->GetTransform().Position());
+        Interact();
+    }
+    WaitUntil([room = Handle(&Room())] { return !room->TutorialActive(); }, "the opening to end");
 }
 
 void Player::WaitUntilFree() {

@@ -35,6 +35,10 @@ public:
     /// All the way from a launch to ordinary play, in the slot's run or in a new one.
     void StartGame();
 
+    /// The two halves of a skipped opening. Taking the relic also waits for the opening to end.
+    void SkipToStarterChoice();
+    void TakeStarterRelic(int slot = 0);
+
     /// Until nothing timed is running and the day's swords have landed.
     void WaitUntilFree();
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double mostSeconds = 60);

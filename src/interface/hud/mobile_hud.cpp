@@ -15,6 +15,7 @@
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
+#include "dragon/opening/opening_tutorial.h"
 
 namespace Quorvane {
 namespace {
@@ -68,6 +69,10 @@ int CountHintLines(std::string_view hint) {
         }
     }
     return lines;
+}
+
+const RodedOpeningTutorial& OpeningOf(const Workshop& room) {
+    return *Handle(room.Owner().GetComponent<RodedOpeningTutorial>());
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ int RodedMobileHUD::Situation() const {
     mix(Screen::Width(), Screen::Height(), safe.x, safe.y, safe.width, safe.height);
     mix(CurrentCover(), PlayGates::RewardDialogOpen(), room->StartScreenActive(), room->TutorialActive(),
         room->StarterChoiceActive(), room->player->Working(), room->Touch().RewindGiftVisible());
-    //@opening if (room->TutorialActive()) { mix(opening->Choosing(), std::string_view(opening->Stage())); }
+    if (room->TutorialActive()) { mix(OpeningOf(*room).dialogue.Choosing(), OpeningOf(*room).Stage()); }
     return static_cast<int>(hash ^ hash >> 32);
 }
 
@@ -177,10 +182,9 @@ void RodedMobileHUD::LayOutStartScreen() {
 }
 
 void RodedMobileHUD::LayOutOpening() {
-    //@opening if (opening->CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip,
-    // MobileText("跳过教程", "Skip tutorial"), true, true}); }
-    //@opening if (!opening->Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton),
-    // Action::Continue, MobileText("继续", "Continue"), opening->Ready(), true}); }
+    const RodedOpeningTutorial& opening = OpeningOf(*room);
+    if (opening.CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip, MobileText("跳过教程", "Skip tutorial"), true, true}); }
+    if (!opening.dialogue.Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton), Action::Continue, MobileText("继续", "Continue"), opening.dialogue.Ready(), true}); }
 }
 
 void RodedMobileHUD::LayOutPlay() {

@@ -9,6 +9,7 @@
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "dragon/displays/relic_vending.h"
+#include "visuals/starter_relic_light.h"
 
 namespace Quorvane {
 namespace {
@@ -136,12 +137,12 @@ void Shop::PresentStarterRelics() {
     presented = true;
     room.RefreshDisplays();
     PopIn(kPresentStagger);
-    //@opening room.companions.starterLight = &room.Owner().GetOrAddComponent<RodedStarterRelicLight>();
-    //@opening room.companions.starterLight->Begin(room);
+    room.companions.starterLight = &room.Owner().GetOrAddComponent<RodedStarterRelicLight>();
+    room.companions.starterLight->Begin(room);
 }
 
 void Shop::EndStarterRelicPresentation() {
-    //@opening if (room.companions.starterLight) { room.companions.starterLight->Clear(); }
+    if (room.companions.starterLight) { room.companions.starterLight->Clear(); }
     room.targeting.Clear();
     room.companions.selection->Select(nullptr);
     room.RefreshDisplays();
