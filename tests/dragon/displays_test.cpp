@@ -7,6 +7,7 @@
 #include "harness/room_fixture.h"
 #include "interface/wallet/wallet_hud.h"
 #include "localization/localization.h"
+#include "model/rules/enhancement_balance.h"
 
 namespace Testing {
 namespace {

@@ -18,6 +18,7 @@ constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_A, Key::A},
     {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_E, Key::E},
+    {SDL_SCANCODE_P, Key::P},
     {SDL_SCANCODE_Q, Key::Q},
     {SDL_SCANCODE_R, Key::R},
     {SDL_SCANCODE_S, Key::S},

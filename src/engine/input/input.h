@@ -9,7 +9,7 @@ namespace Engine {
 /// The keys that the game reads, by their place on a US keyboard: W, A, S and D lie together on every layout.
 enum class Key {
     // clang-format off
-    A, D, E, Q, R, S, W, X,
+    A, D, E, P, Q, R, S, W, X,
     Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Digit0,
     Minus, Equals, LeftBracket, RightBracket,
     Left, Right, Up, Down,

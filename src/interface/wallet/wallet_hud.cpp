@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/gui/gui.h"
 #include "engine/input/screen.h"
+#include "engine/scene/scene_object.h"
 #include "interface/wallet/coin.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/run/campaign.h"
