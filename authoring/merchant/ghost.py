@@ -9,7 +9,7 @@ from workshop.stuff import BLACK_IRON, finished, paint
 
 SHROUD = Material("Shroud", "#ffffff", shader="Quorvane/Merchant/GhostSurface")
 SHROUD_DEPTH = Material("Shroud depth", "#ffffff", shader="Quorvane/Merchant/GhostDepth")
-VELVET = Material("Velvet", "#7a3fb0", shader="Quorvane/Merchant/PurpleSurface")
+VELVET = Material("Velvet", "#54398f", shader="Quorvane/Merchant/PurpleSurface")
 BELONGINGS = Material("Belongings", "#ffffff", shader="Quorvane/Merchant/MaterialSurface")
 FLAME = Material("Flame INK", "#ffffff", shader="Quorvane/Merchant/LanternFlame")
 
@@ -141,7 +141,7 @@ def pack():
     swords += sheathed_sword(TEAL_ENAMEL).placed((-0.42, 1.78, -0.24), (0, 0, 52))
     pot = lathe([(0.05, -0.26), (0.12, -0.2), (0.11, -0.1), (0.05, -0.06), (0.07, -0.02)], COPPER, 8).smooth(60)
     pots = pot.moved(-0.58, 1.85, -0.36) + pot.made_of(TEAL_ENAMEL).scaled(0.8).moved(0.57, 1.9, -0.36)
-    return chest + bands + roll.turned(z=90).moved(0, 2.2, -0.46) + swords + pots
+    return chest + bands + roll.turned(z=90).moved(0, 2.2, -0.46) + swords.tinted(0.45) + pots
 
 
 def staff():
@@ -149,7 +149,7 @@ def staff():
     x, y, z = LANTERN
     path = spline([(x + 0.3, 0.75, z), (x + 0.26, 1.5, z), (x + 0.3, y - 0.1, z), (x + 0.26, y + 0.27, z),
                    (x + 0.1, y + 0.38, z), (x - 0.02, y + 0.29, z)], 3)
-    return tube(path, [0.018, 0.032, 0.03, 0.018], WALNUT, 6).gradient(0.6)
+    return tube(path, [0.018, 0.032, 0.03, 0.018], WALNUT, 6).gradient(0.6, 0.2)
 
 
 def lantern_cage():
@@ -162,7 +162,7 @@ def lantern_cage():
 def lantern():
     glass = lathe([(0.078, -0.13), (0.1, -0.02), (0.12, 0.11)], FLAME, 6).gradient("#ffc860", "#e8641c")
     return Node("Lantern flame", glass, at=LANTERN, components=[{"type": "GhostLanternFlame"}, SHADOWLESS], children=[
-        Node("Lantern light", at=(-0.1, -0.2, 0.5), components=[{"type": "Light", "range": 1.5}])])
+        Node("Lantern light", at=(0.05, 0.3, -0.25), components=[{"type": "Light", "range": 0.95}])])
 
 
 @model("Zerur/Merchant/Ghost")

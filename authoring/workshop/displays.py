@@ -1,4 +1,4 @@
-"""What shows the run on the window wall: both calendars, the tribute meter and the anger marks. All are read from -z."""
+"""What shows the run on the window wall: both calendars, the tribute meter and the anger marks. All face -z."""
 
 import numpy as np
 
@@ -33,22 +33,22 @@ def rule(y, width, material, z):
 def day_sheet():
     """A page that hangs from the origin, sliced finely enough to curl."""
     sheet = box((PAGE_WIDTH, PAGE_HEIGHT, 0.002), PAPER, 0, (0, -PAGE_HEIGHT / 2, 0))
-    sheet = sheet.sliced("y", [-0.17, *np.linspace(-0.76, -0.6, 5)]).sliced("x", np.linspace(0, 0.28, 8))
+    sheet = sheet.sliced("y", [-0.17, *np.linspace(-0.775, -0.675, 5)]).sliced("x", np.linspace(0.17, 0.295, 6))
     sheet = sheet.made_of(RED_ENAMEL, lambda centre, normal: centre[1] > -0.17 and normal[2] < -0.5)
     stars = patch(star(4, 0.04, 0.013), BRASS, -0.002).moved(0.25, -0.095).mirrored()
-    return finished(sheet + stars + rule(-0.535, 0.54, CRIMSON, -0.002), INKED).made_of(INKED)
+    return finished(sheet + stars + rule(-0.535, 0.54, CRIMSON, -0.002), INKED).made_of(INKED).tinted(0.8)
 
 
 def curled(points):
     """Rolls the lower right corner toward the reader, clear of the lettering."""
     corner = np.array((PAGE_WIDTH / 2, -PAGE_HEIGHT))
-    nearness = ramp(np.linalg.norm(points[:, :2] - corner, axis=1), 0.2, 0) ** 2
-    return points + nearness[:, None] * (-0.05, 0.05, -0.11)
+    nearness = ramp(np.linalg.norm(points[:, :2] - corner, axis=1), 0.14, 0) ** 2
+    return points + nearness[:, None] * (-0.025, 0.025, -0.08)
 
 
 def day_page(side, z):
     texts = [((0, -0.092), 0.115, "#FFF1D0"), ((0, -0.335), 0.37, SEPIA), ((0, -0.6), 0.088, "#0F5C5C"),
-             ((0, -0.712), 0.078, "#8C1C12")]
+             ((0, -0.7), 0.074, "#8C1C12")]
     labels = [lettering(f"{side} {line}", (*at, -0.005), size, colour)
               for line, (at, size, colour) in zip(LINES, texts)]
     return Node(f"{side} page", day_sheet(), at=(0, 0.39, z), children=labels, components=[SHADOWLESS])
@@ -60,7 +60,8 @@ def day_pad():
     leaves = join(box((PAGE_WIDTH + 0.004 * i, PAGE_HEIGHT + 0.01 * i, 0.008), PAPER, 0,
                       (0, -0.01 - 0.005 * i, -0.062 + 0.009 * i)).tinted(0.9 - 0.25 * (i % 2)) for i in range(1, 5))
     clamp = box((0.68, 0.045, 0.07), BRASS, 0.01, (0, 0.405, -0.055))
-    return finished(board + leaves + clamp + rivet(0.014, BLACK_IRON, (0.28, 0.405, -0.09)).mirrored())
+    clamp += rivet(0.014, BLACK_IRON, (0.28, 0.405, -0.09)).mirrored()
+    return finished(board + clamp) + finished(leaves, INKED).tinted(0.7)
 
 
 @model("Zerur/Workshop/TearCalendar")
@@ -79,8 +80,8 @@ def cell_centre(day):
 
 def month_sheet():
     """A scroll between two rods, ruled into weeks, that hangs from a cord."""
-    sheet = box((0.66, 0.74, 0.004), PAPER, 0, (0, 0, 0.002)).gradient(0.8)
-    squares = join(patch(rectangle(*(CELL - 0.008), cell_centre(day)), paint("#dcc592"), -0.001)
+    sheet = box((0.66, 0.74, 0.004), PAPER, 0, (0, 0, 0.002)).gradient(0.65, 0.8)
+    squares = join(patch(rectangle(*(CELL - 0.008), cell_centre(day)), paint("#cbb585"), -0.001)
                    for day in range(1 - FIRST_WEEKDAY, 36 - FIRST_WEEKDAY))
     rod = tube([(-0.35, 0), (0.35, 0)], 0.018, DARK_OAK) + sphere(0.026, BRASS, 6, 4).moved(0.355).mirrored()
     cord = tube([(0.24, 0.383), (0, 0.52)], 0.005, CRIMSON, 4).mirrored() + rivet(0.02, BLACK_IRON, (0, 0.52, 0))

@@ -29,10 +29,10 @@ TEST_F(DisplaysTest, APaidDayLightsTheMeterCountsIntoTheWalletAndTearsThePage) {
     harness.Run(0.5);
     EXPECT_TRUE(The<RodedTributeMeter>().Ready());
     EXPECT_EQ(The<RodedTributeMeter>().currentText->text, RodedEnhancementBalance::Money(Room().Delivered()));
-    EXPECT_TRUE(FindText(F("contract.remaining", 1, 21)));
 
     const RodedWalletHUD& wallet = The<RodedWalletHUD>();
     player.Approach(Station::Bell);
+    EXPECT_TRUE(FindText(F("contract.remaining", 1, 21)));
     player.Interact();
     player.WaitUntil([&] { return wallet.CreditBeats() > 2; }, "the payout");
     const double total = Campaign().wallet + Campaign().pendingTribute;

@@ -8,8 +8,8 @@
 #include "harness/prepared_save.h"
 #include "localization/localization.h"
 #include "model/save/save_store.h"
-#include "support/failing_files.h"
 #include "workshop/first_person.h"
+#include "engine/core/files.h"
 
 namespace Testing {
 namespace {
@@ -18,10 +18,12 @@ using namespace Quorvane;
 using RodedLocalization::T;
 using testing::ElementsAre;
 
+class FullDisk final : Files::Interceptor {
+    bool Allows(std::string_view, const std::string&) override { return false; }
+};
+
 class OpeningTest : public testing::Test {
 protected:
-    explicit OpeningTest(Platform platform = Platform::Desktop) : harness({.scene = "workshop", .platform = platform}) {}
-
     void SetUp() override { Launch(); }
 
     void Launch() {
@@ -44,7 +46,7 @@ protected:
         return ids;
     }
 
-    GameHarness harness;
+    GameHarness harness{{.scene = "workshop"}};
     Player player{harness};
 };
 
@@ -93,11 +95,10 @@ TEST_F(OpeningTest, TheChoiceSurvivesSkippingAndQuitting) {
 
 TEST_F(OpeningTest, ACheckpointThatFailsSaysSoAndIsTriedAgain) {
     {
-        const FailingFiles fullDisk;
+        const FullDisk fullDisk;
         harness.Press(Key::P);
-        player.WaitUntil([&] { return fullDisk.Struck(); }, "the checkpoint");
+        harness.Run(6);
     }
-    harness.Step();
     EXPECT_TRUE(FindText(T("starter.save_retry")));
     EXPECT_FALSE(Opening().SelectingRelic());
     WaitForChoice();
