@@ -8,6 +8,7 @@
 #include "engine/audio/source.h"
 #include "engine/input/input.h"
 #include "model/run/campaign.h"
+#include "visuals/board/anvil_display.h"
 #include "widgets/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
@@ -246,7 +247,7 @@ void RodedOpeningTutorial::RestoreEnvironment() {
     dialogue.Hush();
     room->ClearTutorialDeposit();
     room->EndStarterRelicPresentation();
-    //@board if (auto* board = FindComponent<RodedAnvilDisplay>()) { board->EndTutorialChargeDemo(); }
+    if (auto* board = FindComponent<RodedAnvilDisplay>()) { board->EndTutorialChargeDemo(); }
     furnace.Restore();
     dragon->ResetPresentation();
     if (dragon->eye) {
