@@ -3,7 +3,14 @@
 #include "dragon/body/dragon_eye_visual.h"
 #include "dragon/body/dragon_hand.h"
 #include "dragon/body/dragon_tail_mesh.h"
+#include "dragon/displays/dragon_warning_marks.h"
+#include "dragon/displays/relic_vending.h"
+#include "dragon/displays/round_calendar.h"
+#include "dragon/displays/tear_calendar.h"
+#include "dragon/displays/tribute_meter.h"
 #include "dragon/dragon_tribute.h"
+#include "dragon/merchant/ghost_looks.h"
+#include "dragon/merchant/ghost_merchant.h"
 #include "engine/audio/clip.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"
@@ -36,13 +43,6 @@
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
-#include "dragon/merchant/ghost_merchant.h"
-#include "dragon/merchant/ghost_looks.h"
-#include "dragon/displays/dragon_warning_marks.h"
-#include "dragon/displays/relic_vending.h"
-#include "dragon/displays/round_calendar.h"
-#include "dragon/displays/tear_calendar.h"
-#include "dragon/displays/tribute_meter.h"
 
 namespace Quorvane {
 

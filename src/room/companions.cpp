@@ -1,9 +1,11 @@
 #include "room/companions.h"
 
+#include "dragon/displays/contract_outlook.h"
 #include "engine/scene/scene_object.h"
 #include "interface/hud/mobile_hud.h"
 #include "interface/menu/language_menu.h"
 #include "interface/reward/reward_ui.h"
+#include "interface/wallet/wallet_hud.h"
 #include "look/interaction_outline.h"
 #include "look/settings_runtime.h"
 #include "platform/balance_telemetry.h"
@@ -16,8 +18,6 @@
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/scene_localization.h"
-#include "interface/wallet/wallet_hud.h"
-#include "dragon/displays/contract_outlook.h"
 
 namespace Quorvane {
 namespace {

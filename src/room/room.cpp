@@ -2,6 +2,8 @@
 
 #include "dragon/dragon_tribute.h"
 #include "dragon/judgement/dragon_tail_death.h"
+#include "dragon/merchant/ghost_merchant.h"
+#include "dragon/opening/opening_tutorial.h"
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
@@ -25,8 +27,6 @@
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
-#include "dragon/merchant/ghost_merchant.h"
-#include "dragon/opening/opening_tutorial.h"
 
 namespace Quorvane {
 namespace {

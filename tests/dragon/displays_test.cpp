@@ -92,7 +92,9 @@ TEST_F(DisplaysTest, TheCalendarsFollowAJumpWithoutTearing) {
 }
 
 TEST_F(DisplaysTest, APardonUncrossesTheLastMark) {
-    const auto cross = [](int mark) { return The<RodedDragonWarningMarks>().faces[mark]->Properties().GetFloat("_Cross"); };
+    const auto cross = [](int mark) {
+        return The<RodedDragonWarningMarks>().faces[mark]->Properties().GetFloat("_Cross");
+    };
     Campaign().missedTributes = 2;
     harness.Run(0.7);
     Campaign().missedTributes = 1;

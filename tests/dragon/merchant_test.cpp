@@ -25,7 +25,9 @@ protected:
     static RodedGhostMerchant& Ghost() { return *Handle(FindComponent<RodedGhostMerchant>()); }
     static const std::string& CalendarLine() { return FindComponent<RodedTearCalendar>()->front.merchant->text; }
 
-    void WaitForTrade() { player.WaitUntil([] { return Ghost().Ready(); }, "the merchant"); }
+    void WaitForTrade() {
+        player.WaitUntil([] { return Ghost().Ready(); }, "the merchant");
+    }
 
     void Buy(int index) {
         player.Approach(Ghost().Items()[index]->GetTransform().Position());

@@ -2,6 +2,7 @@
 
 #include "dragon/opening/opening_tutorial.h"
 #include "dragon/opening/tutorial_progress.h"
+#include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "harness/gui_probe.h"
@@ -9,7 +10,6 @@
 #include "localization/localization.h"
 #include "model/save/save_store.h"
 #include "workshop/first_person.h"
-#include "engine/core/files.h"
 
 namespace Testing {
 namespace {
@@ -37,8 +37,12 @@ protected:
         return RodedSaveStore::Read<RodedTutorialProfile>("tutorial").value_or(RodedTutorialProfile{}).completed;
     }
 
-    void WaitForLine() { player.WaitUntil([] { return Opening().dialogue.Ready(); }, "the dragon's line"); }
-    void WaitForChoice() { player.WaitUntil([] { return Opening().SelectingRelic(); }, "the choice"); }
+    void WaitForLine() {
+        player.WaitUntil([] { return Opening().dialogue.Ready(); }, "the dragon's line");
+    }
+    void WaitForChoice() {
+        player.WaitUntil([] { return Opening().SelectingRelic(); }, "the choice");
+    }
 
     std::vector<std::string> Offers() const {
         std::vector<std::string> ids;

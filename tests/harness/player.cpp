@@ -91,7 +91,8 @@ void Player::SkipToStarterChoice() {
     if (!TapButton(RodedMobileAction::Skip)) {
         harness.Press(Key::P);
     }
-    WaitUntil([room = Handle(&Room())] { return room->StarterChoiceActive() || !room->TutorialActive(); }, "the starter relics");
+    WaitUntil([room = Handle(&Room())] { return room->StarterChoiceActive() || !room->TutorialActive(); },
+              "the starter relics");
     harness.Step(2);
 }
 

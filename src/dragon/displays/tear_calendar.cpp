@@ -120,8 +120,8 @@ void RodedTearCalendar::PosePage(float progress) const {
         }
     }
     if (pagePivot) {
-        pagePivot->SetLocalPose(
-            {rest.position + kDrop * drop, rest.rotation * Quaternion::Euler(lift * kLiftDegrees, 0, drop * kDropRoll)});
+        pagePivot->SetLocalPose({rest.position + kDrop * drop,
+                                 rest.rotation * Quaternion::Euler(lift * kLiftDegrees, 0, drop * kDropRoll)});
     }
 }
 

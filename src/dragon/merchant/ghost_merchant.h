@@ -14,7 +14,8 @@ class Template;
 namespace Quorvane {
 
 /// The ghost merchant's visit: he drifts in through the wall, floats his goods in the air, and fades when they are sold
-/// or the bell rings. The object stands at the foot of the wall and faces the room. All that a visit makes ends with it.
+/// or the bell rings. The object stands at the foot of the wall and faces the room. All that a visit makes ends with
+/// it.
 class RodedGhostMerchant final : public Component {
 public:
     Handle<Workshop> room;

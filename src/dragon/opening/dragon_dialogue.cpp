@@ -152,8 +152,9 @@ void DragonDialogue::ShakeView() {
     const float recoil = power > 0 ? std::exp(-4.5f * age) : 0;
     const auto wave = [&](float size, float rate) { return power * size * std::sin(rate * age); };
     const Pose& stable = roar->stable.eye;
-    dragon->View().SetPose({stable.position + stable.rotation * Vector3{wave(0.036f, 93), wave(0.024f, 71), -0.075f * recoil},
-                            stable.rotation * Quaternion::Euler(wave(2.1f, 77), wave(1.2f, 103), wave(1.5f, 91))});
+    dragon->View().SetPose(
+        {stable.position + stable.rotation * Vector3{wave(0.036f, 93), wave(0.024f, 71), -0.075f * recoil},
+         stable.rotation * Quaternion::Euler(wave(2.1f, 77), wave(1.2f, 103), wave(1.5f, 91))});
     room->view->fieldOfView = roar->stable.fieldOfView - 7 * recoil;
     if (power == 0) {
         roar.reset();

@@ -247,7 +247,9 @@ void RodedOpeningTutorial::RestoreEnvironment() {
     dialogue.Hush();
     room->ClearTutorialDeposit();
     room->EndStarterRelicPresentation();
-    if (auto* board = FindComponent<RodedAnvilDisplay>()) { board->EndTutorialChargeDemo(); }
+    if (auto* board = FindComponent<RodedAnvilDisplay>()) {
+        board->EndTutorialChargeDemo();
+    }
     furnace.Restore();
     dragon->ResetPresentation();
     if (dragon->eye) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "dragon/displays/round_calendar.h"
 #include "engine/core/record.h"
 #include "engine/core/resources.h"
 #include "localization/localization.h"
@@ -10,7 +11,6 @@
 #include "model/run/campaign.h"
 #include "model/settings/game_identity.h"
 #include "widgets/form_portraits.h"
-#include "dragon/displays/round_calendar.h"
 
 namespace Quorvane {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 std::string BrandLine(const RodedCampaign& run) {
     const Date first = RodedRoundCalendar::FirstDay;
     const Date last = RodedRoundCalendar::DateForRound(run.ContractDeadline());
-    return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month, first.day, last.month, last.day);
+    return fmt::format("{}   /   {:02}.{:02} — {:02}.{:02}", RodedGameIdentity::DisplayName, first.month, first.day,
+                       last.month, last.day);
 }
 
 std::shared_ptr<Texture> PortraitOf(int formId) {

@@ -1,10 +1,10 @@
 #include "dragon/dragon_tribute.h"
+#include "dragon/merchant/ghost_merchant.h"
 #include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "model/rules/economy.h"
 #include "model/run/campaign.h"
 #include "workshop/item_slot.h"
-#include "dragon/merchant/ghost_merchant.h"
 
 namespace Quorvane {
 namespace {

@@ -1,6 +1,7 @@
 #include "interface/hud/mobile_hud.h"
 
 #include "dragon/dragon_tribute.h"
+#include "dragon/opening/opening_tutorial.h"
 #include "engine/core/time.h"
 #include "engine/core/utf8.h"
 #include "engine/input/screen.h"
@@ -15,7 +16,6 @@
 #include "workshop/play_gates.h"
 #include "workshop/touch_view_model.h"
 #include "workshop/workshop.h"
-#include "dragon/opening/opening_tutorial.h"
 
 namespace Quorvane {
 namespace {
@@ -139,7 +139,9 @@ int RodedMobileHUD::Situation() const {
     mix(Screen::Width(), Screen::Height(), safe.x, safe.y, safe.width, safe.height);
     mix(CurrentCover(), PlayGates::RewardDialogOpen(), room->StartScreenActive(), room->TutorialActive(),
         room->StarterChoiceActive(), room->player->Working(), room->Touch().RewindGiftVisible());
-    if (room->TutorialActive()) { mix(OpeningOf(*room).dialogue.Choosing(), OpeningOf(*room).Stage()); }
+    if (room->TutorialActive()) {
+        mix(OpeningOf(*room).dialogue.Choosing(), OpeningOf(*room).Stage());
+    }
     return static_cast<int>(hash ^ hash >> 32);
 }
 
@@ -183,8 +185,14 @@ void RodedMobileHUD::LayOutStartScreen() {
 
 void RodedMobileHUD::LayOutOpening() {
     const RodedOpeningTutorial& opening = OpeningOf(*room);
-    if (opening.CanSkip()) { layout.buttons.push_back({layout.BottomLeft(kLeftButton), Action::Skip, MobileText("跳过教程", "Skip tutorial"), true, true}); }
-    if (!opening.dialogue.Choosing()) { layout.buttons.push_back({layout.BottomRight(kPrimaryButton), Action::Continue, MobileText("继续", "Continue"), opening.dialogue.Ready(), true}); }
+    if (opening.CanSkip()) {
+        layout.buttons.push_back(
+            {layout.BottomLeft(kLeftButton), Action::Skip, MobileText("跳过教程", "Skip tutorial"), true, true});
+    }
+    if (!opening.dialogue.Choosing()) {
+        layout.buttons.push_back({layout.BottomRight(kPrimaryButton), Action::Continue, MobileText("继续", "Continue"),
+                                  opening.dialogue.Ready(), true});
+    }
 }
 
 void RodedMobileHUD::LayOutPlay() {

@@ -8,9 +8,9 @@
 #include "model/rules/enhancement_balance.h"
 #include "model/run/campaign.h"
 #include "sound/audio_gain.h"
+#include "visuals/notices/unlock_presentation.h"
 #include "widgets/gold_currency.h"
 #include "workshop/workshop.h"
-#include "visuals/notices/unlock_presentation.h"
 
 namespace Quorvane {
 namespace {
@@ -94,7 +94,9 @@ Routine RodedWalletHUD::PaySettlement(int swordCreditReward) {
     const Identity identity = run.identity;
     animating = true;
     shown = previous = run.wallet;
-    if (auto* notices = Owner().GetComponent<RodedUnlockPresentation>(); notices && swordCreditReward > 0) { notices->Bonus("collector", "ui.sword_credit_gain", swordCreditReward); }
+    if (auto* notices = Owner().GetComponent<RodedUnlockPresentation>(); notices && swordCreditReward > 0) {
+        notices->Bonus("collector", "ui.sword_credit_gain", swordCreditReward);
+    }
     co_await Credit(false, kTributeSeconds);
     if (run.identity == identity && run.pendingInterest > 0) {
         SetStage("InterestGap");

@@ -1,8 +1,10 @@
 #include "room/day/day_flow.h"
 
 #include "dragon/dragon_tribute.h"
+#include "dragon/merchant/ghost_merchant.h"
 #include "engine/scene/world.h"
 #include "interface/reward/reward_ui.h"
+#include "interface/wallet/wallet_hud.h"
 #include "look/mobile_memory.h"
 #include "model/progress/achievements.h"
 #include "model/rules/economy.h"
@@ -16,8 +18,6 @@
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
-#include "dragon/merchant/ghost_merchant.h"
-#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -43,7 +43,9 @@ bool DayFlow::EndRound() {
 
 Routine DayFlow::BellMotion() {
     room.Lock(true);
-    if (room.merchant) { room.merchant->Depart(); }
+    if (room.merchant) {
+        room.merchant->Depart();
+    }
     room.shop.Close();
     co_await PressBell();
     if (room.dragon) {
@@ -238,7 +240,9 @@ void DayFlow::ResetRun() {
     if (room.dragon) {
         room.dragon->ResetRunPresentation();
     }
-    if (room.merchant) { room.merchant->ResetVisit(); }
+    if (room.merchant) {
+        room.merchant->ResetVisit();
+    }
     room.saver.BeginRun();
     RodedCampaign run;
     run.adPassRunId = Random::UniqueId();

@@ -1,5 +1,6 @@
 // The half of `Targeting` that finds the target.
 
+#include "dragon/merchant/merchant_item.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -9,7 +10,6 @@
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
-#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {

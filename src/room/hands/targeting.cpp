@@ -1,5 +1,6 @@
 #include "room/hands/targeting.h"
 
+#include "dragon/merchant/merchant_item.h"
 #include "room/room.h"
 #include "sword/sword.h"
 #include "workshop/first_person.h"
@@ -7,7 +8,6 @@
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
-#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {
@@ -65,7 +65,9 @@ OrnakItemSlot* Targeting::DeskSlot() const {
     return target.item && !target.item->shop ? target.item.Get() : nullptr;
 }
 
-RodedMerchantItem* Targeting::MerchantItem() const { return target.merchant.Get(); }
+RodedMerchantItem* Targeting::MerchantItem() const {
+    return target.merchant.Get();
+}
 
 OrnakSword* Targeting::SwordInView() const {
     return target.rack ? target.rack->sword.Get() : Sword();
@@ -82,7 +84,9 @@ Transform* Targeting::OutlineTarget() const {
     if (target.sword) {
         return &target.sword->GetTransform();
     }
-    if (target.merchant) { return target.merchant->OnSale() ? target.merchant->model.Get() : nullptr; }
+    if (target.merchant) {
+        return target.merchant->OnSale() ? target.merchant->model.Get() : nullptr;
+    }
     if (target.item) {
         return RelicInView() ? &target.item->GetTransform() : nullptr;
     }
@@ -113,7 +117,9 @@ int Targeting::FocusedInteractionBit() const {
     if (target.rack) {
         return kRackBit;
     }
-    if (target.merchant) { return kMerchantBit; }
+    if (target.merchant) {
+        return kMerchantBit;
+    }
     if (target.item) {
         return target.item->shop ? kShopBit : 0;
     }
@@ -137,7 +143,9 @@ bool Targeting::ActivateFocusedInteraction() {
 }
 
 bool Targeting::ActivateTarget() {
-    if (target.merchant) { return room.shop.BuyMerchant(*target.merchant); }
+    if (target.merchant) {
+        return room.shop.BuyMerchant(*target.merchant);
+    }
     if (target.rack) {
         return room.carrying.Rack(*target.rack);
     }

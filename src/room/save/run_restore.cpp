@@ -5,17 +5,17 @@
 #include <fmt/core.h>
 
 #include "dragon/dragon_tribute.h"
+#include "dragon/merchant/ghost_merchant.h"
 #include "dragon/tribute/tribute_gate.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "interface/wallet/wallet_hud.h"
 #include "model/progress/codex.h"
 #include "model/save/save_validation.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/weapon_rack_slot.h"
-#include "dragon/merchant/ghost_merchant.h"
-#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -138,7 +138,9 @@ Routine RestoreSavedRun(Handle<OrnakRodedRoom> room, RodedSavedRun saved) {
         co_await WaitUntil([&] { return room->dragon->Gate().Ready(); });
         room->dragon->Gate().RestoreDamage(saved.gateCenter);
     }
-    if (room->merchant) { room->merchant->RestoreTrading(); }
+    if (room->merchant) {
+        room->merchant->RestoreTrading();
+    }
     room->shop.ShowAtOnce();
     room->companions.wallet->ResetDisplay();
     room->RefreshDisplays();

@@ -2,6 +2,7 @@
 #include "engine/scene/template.h"
 #include "model/forms/weapon_forms.h"
 #include "model/progress/codex.h"
+#include "platform/balance_telemetry.h"
 #include "room/room.h"
 #include "sword/sword.h"
 #include "visuals/notices/unlock_presentation.h"
@@ -36,7 +37,9 @@ void HandOverItem(OrnakRodedRoom& room, std::string_view id, const RodedMerchant
     if (RodedCampaign::IsInstantPurchase(id)) {
         room.merchant->InstantPurchaseFX(goods.index);
     }
-    if (id == "oblivion") { room.companions.notices->Bonus("oblivion", "notice.anger"); }
+    if (id == "oblivion") {
+        room.companions.notices->Bonus("oblivion", "notice.anger");
+    }
     const Cue cue = id == "oblivion" ? Cue::IncenseFade : (id == "delivery" ? Cue::ContractStamp : Cue::RelicAcquire);
     room.PlayCue(cue, goods.GetTransform().Position());
 }
@@ -60,7 +63,7 @@ bool Shop::BuyMerchant(const RodedMerchantItem& goods) {
         return room.Refuse(*refusal);
     }
     room.rewinds.ForgetStrike();
-    //@platform room.companions.telemetry->Purchase(true);
+    room.companions.telemetry->Purchase(true);
     if (offer.IsSword()) {
         HandOverSword(room, offer, goods.GetTransform().Position());
     } else {

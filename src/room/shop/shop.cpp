@@ -1,15 +1,15 @@
 #include "room/shop/shop.h"
 
+#include "dragon/displays/relic_vending.h"
 #include "look/interaction_outline.h"
 #include "model/progress/codex.h"
 #include "model/rules/economy.h"
 #include "platform/ads/ad_rewards.h"
 #include "platform/balance_telemetry.h"
 #include "room/room.h"
+#include "visuals/starter_relic_light.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
-#include "dragon/displays/relic_vending.h"
-#include "visuals/starter_relic_light.h"
 
 namespace Quorvane {
 namespace {
@@ -111,7 +111,9 @@ bool Shop::RerollShop(Vector3 button) {
         return room.Refuse(*refusal, kRerollRefusalSeconds);
     }
     room.RefreshDisplays();
-    if (room.vending) { room.vending->PressReroll(); }
+    if (room.vending) {
+        room.vending->PressReroll();
+    }
     room.PlayCue(Cue::ShopReroll, button);
     PopIn(kRerollStagger);
     return true;
@@ -142,7 +144,9 @@ void Shop::PresentStarterRelics() {
 }
 
 void Shop::EndStarterRelicPresentation() {
-    if (room.companions.starterLight) { room.companions.starterLight->Clear(); }
+    if (room.companions.starterLight) {
+        room.companions.starterLight->Clear();
+    }
     room.targeting.Clear();
     room.companions.selection->Select(nullptr);
     room.RefreshDisplays();

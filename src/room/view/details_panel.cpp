@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "dragon/merchant/merchant_item.h"
 #include "engine/input/screen.h"
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "widgets/readable_ui.h"
-#include "dragon/merchant/merchant_item.h"
 
 namespace Quorvane {
 namespace {
@@ -34,7 +34,8 @@ std::string GoodsHeading(const RodedMerchantOffer& offer) {
         heading += fmt::format("  ×{}", offer.quantity);
     }
     if (!offer.IsSword()) {
-        heading += fmt::format("  <color=#91D9CF>{}</color>", T(RodedCampaign::IsRodedUse(offer.id) ? "use.kind_active" : "use.kind_instant"));
+        heading += fmt::format("  <color=#91D9CF>{}</color>",
+                               T(RodedCampaign::IsRodedUse(offer.id) ? "use.kind_active" : "use.kind_instant"));
     }
     return fmt::format("{}    {} / {}", heading, offer.Remaining(), offer.Capacity());
 }
@@ -48,8 +49,8 @@ std::string GoodsPrice(const RodedMerchantOffer& offer) {
 
 void DetailsPanel::Draw() {
     if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->OnSale()) {
- DrawGoods(*goods->Offer());
-} else if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
+        DrawGoods(*goods->Offer());
+    } else if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
         DrawRelic(*item, room.targeting.ShopSlot() != nullptr);
     }
 }
@@ -71,7 +72,8 @@ void DetailsPanel::DrawRelic(const RodedItemDefinition& item, bool forSale) {
 }
 
 void DetailsPanel::DrawGoods(const RodedMerchantOffer& offer) {
-    DrawPanel(goodsHeading.Get([&] { return GoodsHeading(offer); }, offer.id, offer.grade, offer.quantity, offer.Remaining(), offer.Capacity()),
+    DrawPanel(goodsHeading.Get([&] { return GoodsHeading(offer); }, offer.id, offer.grade, offer.quantity,
+                               offer.Remaining(), offer.Capacity()),
               goodsBody.Get([&] { return offer.Detail(); }, offer.id, offer.grade),
               goodsPrice.Get([&] { return GoodsPrice(offer); }, offer.price, offer.purchases),
               offer.purchases > 0 ? std::optional(kRaisedPriceColor) : std::nullopt);

@@ -5,6 +5,7 @@
 #include "dragon/dragon_tribute.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
+#include "interface/wallet/wallet_hud.h"
 #include "room/room.h"
 #include "room/view/recovery_page.h"
 #include "widgets/desktop_canvas.h"
@@ -14,7 +15,6 @@
 #include "widgets/rounded_box.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
-#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "dragon/merchant/merchant_item.h"
+#include "interface/wallet/wallet_hud.h"
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"
-#include "dragon/merchant/merchant_item.h"
-#include "interface/wallet/wallet_hud.h"
 
 namespace Quorvane {
 namespace {
@@ -75,7 +75,9 @@ bool TouchModel::MobilePrimaryAvailable() const {
     if (room.player->Working()) {
         return room.forge.ReadyToStrike();
     }
-    if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return goods->OnSale(); }
+    if (const RodedMerchantItem* goods = targeting.MerchantItem()) {
+        return goods->OnSale();
+    }
     return targeting.ShopSlot() ? targeting.RelicInView() != nullptr : targeting.FocusedInteractionBit() != 0;
 }
 
@@ -87,7 +89,9 @@ std::string_view TouchModel::MobilePrimaryLabel() const {
     if (room.player->Working()) {
         return MobileText("敲击", "Strike");
     }
-    if (const RodedMerchantItem* goods = targeting.MerchantItem()) { return !goods->Unsold() ? MobileText("已售出", "Sold out") : MobileText("购买", "Buy"); }
+    if (const RodedMerchantItem* goods = targeting.MerchantItem()) {
+        return !goods->Unsold() ? MobileText("已售出", "Sold out") : MobileText("购买", "Buy");
+    }
     if (const OrnakItemSlot* slot = targeting.ShopSlot()) {
         return ShopLabel(slot->index);
     }
@@ -162,7 +166,9 @@ std::string_view TouchModel::MobileHint() {
     if (room.StartScreenActive()) {
         return MobileText("敲下第一锤，开始你的锻造生涯", "Strike the anvil to begin");
     }
-    if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->Offer()) { return GoodsHint(*goods->Offer()); }
+    if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->Offer()) {
+        return GoodsHint(*goods->Offer());
+    }
     if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
         return ItemHint(*item, room.targeting.ShopSlot() != nullptr);
     }
