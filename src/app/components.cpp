@@ -30,7 +30,10 @@
 #include "room/room.h"
 #include "sound/audio.h"
 #include "sword/rigs/citadel_presentation.h"
+#include "sword/rigs/funerary_rig.h"
+#include "sword/rigs/runeblade_rig.h"
 #include "sword/rigs/seafood_presentation.h"
+#include "sword/rigs/world_tree_rig.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
 #include "visuals/atmosphere/dressing.h"
@@ -80,6 +83,9 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Seafood::SeafoodPresentation>("SeafoodPresentation");
     ComponentRegistry::Add<RodedAnvilDisplay>("RodedAnvilDisplay");
     ComponentRegistry::Add<RodedTicketPaper>("RodedTicketPaper");
+    ComponentRegistry::Add<Standalone::RunebladeRig>("RunebladeRig");
+    ComponentRegistry::Add<WorldTree::WorldTreeRig>("WorldTreeRig");
+    ComponentRegistry::Add<Funerary::FuneraryRig>("FuneraryRig");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
     ComponentRegistry::Add<LocalRotator>("LocalRotator");
