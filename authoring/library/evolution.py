@@ -55,13 +55,13 @@ def evolved(form_id, **view):
     """Registers `build() -> Evolved` as the maker of a form, as `form` does, and rigs it for its grade and family."""
 
     def register(build):
-        form(form_id, **view)(lambda: _rigged(build(), _definition(form_id)))
+        form(form_id, **view)(lambda: _rigged(build(), definition_of(form_id)))
         return build
 
     return register
 
 
-def _definition(form_id):
+def definition_of(form_id):
     return next(entry for entry in json.loads(CATALOGUE.read_text())["forms"] if entry["id"] == form_id)
 
 
@@ -76,8 +76,9 @@ def _rigged(weapon, definition):
         "displayName": definition["name"], "energyColor": weapon.energy,
         **{kind: weapon.lists[kind] for kind in RIG_LISTS}, "rotorSpeeds": weapon.rotor_speeds,
         "emissive": [node.name for node in parts if node.mesh.materials[0].glow],
-        "ambient": _ambient(weapon, grade), "burst": _burst(weapon, grade),
-        "auraLines": _lines(weapon, "Aura", 2 if has_aura else 0), "bladeTop": weapon.top, "bladeWidth": weapon.width})
+        "ambient": ambient_particles(weapon, grade), "burst": burst_particles(weapon, grade),
+        "auraLines": glowing_lines(weapon, "Aura", 2 if has_aura else 0),
+        "bladeTop": weapon.top, "bladeWidth": weapon.width})
     presented = {"rig": f"Form {definition['id']:02}", "surfaces": [node.name for node in parts]}
     if family == CITADEL:
         weapon.root.components.append({"type": "CitadelPresentation", **presented,
@@ -89,7 +90,7 @@ def _rigged(weapon, definition):
 
 def _abyss(weapon, grade):
     fields = {"tassels": weapon.lists["tassels"], "fragments": weapon.lists["fragments"],
-              "currents": _lines(weapon, "Current", grade // 8)}
+              "currents": glowing_lines(weapon, "Current", grade // 8)}
     # A light costs every pixel that it reaches, so only the last form has one.
     if grade == 20:
         light = {"type": "Light", "color": weapon.energy, "range": 0.6}
@@ -103,19 +104,19 @@ def _particles(weapon, name, **settings):
     return weapon.effect(name, at=(0, weapon.top * 0.55, 0), components=[system]).name
 
 
-def _ambient(weapon, grade):
+def ambient_particles(weapon, grade):
     emitter = {"box": [weapon.width * 2.6, weapon.top * 0.8, 0.3], "direction": [0, 1, 0], "spread": 30}
     return _particles(weapon, "Ambient", capacity=24, rate=1 + grade / 2, emitter=emitter, lifetime=[0.9, 1.6],
                       speed=[0.05, 0.2], size=[0.025, 0.055], drift=[0, 0.05, 0])
 
 
-def _burst(weapon, grade):
+def burst_particles(weapon, grade):
     emitter = {"box": [weapon.width, weapon.top * 0.7, 0.1], "spread": 180}
     return _particles(weapon, "Burst", capacity=64, autoPlay=False, loop=False, duration=0.1, burst=16 + 2 * grade,
                       emitter=emitter, lifetime=[0.4, 0.9], speed=[0.8, 2.6], size=[0.04, 0.09], drag=3)
 
 
-def _lines(weapon, name, count):
+def glowing_lines(weapon, name, count):
     line = {"type": "LineRenderer", "materials": SPARK, "points": [[0, 0, 0]] * 25,
             "colorAlong": {"colors": [[0, weapon.energy]], "alpha": [[0, 0], [0.25, 0.45], [0.7, 0.35], [1, 0]]}}
     return [weapon.effect(f"{name} {i}", components=[line]).name for i in range(count)]

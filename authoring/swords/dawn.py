@@ -124,7 +124,7 @@ def ringed_feather():
 
 @world_tree(52)
 def oath_of_the_ring():
-    mesh = white_blade([(0.2, 0.15), (0.5, 0.2), (0.65, 0.15), (1.55, 0.15), (1.8, 0.24), (2.5, 0)]) + plume(0.34, SKY)
+    mesh = white_blade([(0.2, 0.15), (0.5, 0.2), (0.65, 0.15), (1.55, 0.15), (1.8, 0.24), (2.5, 0)], SKY) + plume(0.34, SKY)
     mesh += hoop(0.3, 0.045, GOLD).moved(y=0.28) + sun(0.1, 0.28, 8, SKY) + sun(0.06, 1.8, 4, SKY) + barbs((0.8, 1.0), 0.09)
     weapon = Dawn(mesh, contact=(0, 1.2)).wings(wing(0.85, 22, 6), (0.24, 0.22)).orbit(halo(0.42, 6), 1.8)
     return weapon.feathers(feather((0, 0), -70, 0.5) + feather((0, 0), -48, 0.38), (0.22, 0.1))
@@ -162,9 +162,9 @@ def seraph_crown():
 @world_tree(56)
 def wings_of_heaven():
     stations = [(0.2, 0.16), (0.7, 0.3), (0.9, 0.21), (1.6, 0.23), (1.95, 0.34), (2.05, 0.24), (2.8, 0)]
-    mesh = white_blade(stations) + barbs((0.85, 1.3, 1.5, 2.15), 0.14) + plume(0.55, SKY) + crown(0.34, 0.55, 0.4, SKY)
+    mesh = white_blade(stations, SKY) + barbs((0.85, 1.3, 1.5, 2.15), 0.14) + plume(0.55, SKY) + crown(0.34, 0.55, 0.4, SKY)
     mesh += sun(0.16, 0.28, 12, SKY) + sun(0.09, 1.9, 8, SKY) + quillons(0.8, 0.5, 0.11)
     mesh += wing(0.72, 30, 4).moved(0.22, 1.62).mirrored()
     weapon = Dawn(mesh, contact=(0, 1.2)).wings(wing(1.5, 22, 8).turned(y=14), (0.25, 0.45))
     weapon.feathers(wing(1.0, -32, 5), (0.16, 0.18))
-    return weapon.orbit(halo(0.62, 12, 0.26), 1.95).orbit(halo(0.46, 4, 0.12, SKY), 0.28)
+    return weapon.orbit(halo(0.62, 12, 0.26), 1.95)

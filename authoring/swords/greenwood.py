@@ -7,7 +7,7 @@ from library.modelling import Material, arc, gem, join, sphere, tube
 from library.ornaments import crystal, handle, honed, hoop, horn, leaf, on_faces, rosette, vein
 from library.palette import EDGE, GOLD, STEEL
 
-HEARTWOOD = STEEL.variant("Ironwood steel", colour="#d2a468", metallic=0.5, roughness=0.5)
+HEARTWOOD = STEEL.variant("Ironwood steel", colour="#b98d55", metallic=0.5, roughness=0.5)
 JADE_EDGE = EDGE.variant("Jade edge", colour="#d4f5d0")
 BARK = Material("Bark", "#8e6038")
 FOLIAGE = Material("Leaf enamel", "#5cc454", roughness=0.6)
@@ -64,14 +64,14 @@ def coronet(width, y, height):
     return (band + ends + on_faces(points, 0.08) + on_faces(gem(0.055, SAP, 4), 0.14)).moved(y=y)
 
 
-SEED = gem(0.055, SAP, 4).scaled(1, 1.8, 1)
+SEED = leaf((0, -0.11), (0, 0.11), 0.06, SAP, root=0.8)
 
 
 @runeblade(34)
 def budding_timber():
     mesh = timber([(0.2, 0.12), (0.7, 0.17), (1.3, 0.16), (1.9, 0.19), (2.4, 0)]) + roots(0.22) + knot(0.09, 0.24)
     mesh += bough([(0.05, 0.2), (0.3, 0.2), (0.44, 0.42)], 0.085).mirrored() + bough([(0.12, 1.4), (0.24, 1.5), (0.3, 1.66)], 0.045)
-    return Runeblade(mesh).heart(heart(0.09), 0.24).satellite(SEED, -0.36, 1.2)
+    return Runeblade(mesh).heart(heart(0.09), 0.24).satellites(SEED, 0.36, 1.2)
 
 
 @runeblade(35)
@@ -79,7 +79,7 @@ def green_bough():
     mesh = timber([(0.2, 0.12), (0.7, 0.2), (1.2, 0.16), (1.85, 0.22), (2.48, 0)]) + roots(0.28) + knot(0.1, 0.25)
     mesh += (bough([(0.05, 0.2), (0.36, 0.26), (0.46, 0.55), (0.42, 0.85)], 0.09) + bough([(0.3, 0.24), (0.5, 0.18), (0.66, 0.3)], 0.055)).mirrored()
     mesh += bough([(0.12, 1.25), (0.3, 1.38), (0.38, 1.62)], 0.055) + bough([(0.14, 1.6), (0.3, 1.75), (0.34, 1.95)], 0.05).scaled(-1, 1, 1)
-    return Runeblade(mesh).heart(heart(0.1), 0.25).ring(wreath(0.27, 5), 0.25, 30).satellite(SEED, -0.42, 1.45)
+    return Runeblade(mesh).heart(heart(0.1), 0.25).ring(wreath(0.27, 5), 0.25, 30).satellites(SEED, 0.42, 1.45)
 
 
 @runeblade(36)
@@ -88,7 +88,7 @@ def heart_warden():
     ribs = bough([(0, 0.14), (0.36, 0.35), (0.44, 0.75), (0.26, 1.12)], 0.1) + bough([(0.25, 0.25), (0.58, 0.22), (0.76, 0.45)], 0.075, 0.19)
     mesh += (ribs + bough([(0.16, 1.55), (0.34, 1.68), (0.42, 1.9)], 0.055)).mirrored()
     weapon = Runeblade(mesh).heart(heart(0.18), 0.55).ring(wreath(0.56, 8), 0.55, 24)
-    return weapon.satellite(SEED, -0.6, 1.45).satellite(SEED, 0.6, 1.45)
+    return weapon.satellites(SEED, 0.6, 1.45)
 
 
 @runeblade(37)
@@ -97,7 +97,7 @@ def ancient_canopy():
     side = bough([(0.15, 1.15), (0.45, 1.3), (0.62, 1.6)], 0.1, 0.27) + bough([(0.15, 1.6), (0.34, 1.85), (0.42, 2.1)], 0.08, 0.22)
     side += horn([(0.12, 0.7), (0.28, 0.3), (0.55, 0.18), (0.72, -0.05)], 0.12, BARK) + bough([(0.3, 0.28), (0.52, 0.4), (0.6, 0.62)], 0.06)
     weapon = Runeblade(mesh + side.mirrored()).heart(heart(0.15), 0.4).ring(wreath(0.42, 7), 0.4, -26)
-    return weapon.satellite(SEED, -0.72, 1.08).satellite(SEED, 0.72, 1.08)
+    return weapon.satellites(SEED, 0.72, 1.08)
 
 
 @runeblade(38)
@@ -106,7 +106,7 @@ def forest_king():
     side = bough([(0.1, 0.25), (0.55, 0.35), (0.8, 0.75), (0.82, 1.25)], 0.13, 0.27) + bough([(0.5, 0.32), (0.85, 0.25), (1.05, 0.48)], 0.08, 0.2)
     side += bough([(0.2, 1.4), (0.48, 1.62), (0.58, 1.98)], 0.09, 0.26) + horn([(0.15, 0.25), (0.4, 0.05), (0.45, -0.25)], 0.08, BARK)
     weapon = Runeblade(mesh + side.mirrored() + coronet(0.32, 0.62, 0.42), (0, 1.2)).heart(heart(0.16), 0.32)
-    return weapon.ring(wreath(0.46, 8), 0.32, 28).ring(wreath(0.36, 6), 2.35, -36).satellite(SEED, -0.48, 1.0).satellite(SEED, 0.48, 1.0)
+    return weapon.ring(wreath(0.5, 8), 2.3, -30).satellites(SEED, 0.48, 1.0)
 
 
 @runeblade(39)
@@ -117,5 +117,4 @@ def crown_of_the_world_tree():
     side += horn([(0.15, 0.85), (0.36, 0.35), (0.7, 0.15), (0.92, -0.18)], 0.15, BARK) + horn([(0.2, 0.3), (0.38, 0), (0.36, -0.3)], 0.09, BARK)
     side += join(gem(0.06, GOLD, 6, 0.14).moved(x, y) for x, y in ((1.12, 1.42), (0.85, 2.03), (0.66, 1.86), (0.55, 2.44)))
     weapon = Runeblade(mesh + side.mirrored() + coronet(0.36, 1.75, 0.58), (0, 1.2)).heart(heart(0.21), 0.45)
-    weapon.ring(wreath(0.52, 9), 0.45, 30).ring(wreath(1.15, 16), 1.85, -12)
-    return weapon.satellite(SEED, -1.15, 0.85).satellite(SEED, 1.15, 0.85)
+    return weapon.ring(wreath(1.15, 16), 1.85, -12).satellites(SEED, 1.15, 0.85)

@@ -4,8 +4,8 @@ import numpy as np
 
 from library.living import Thunder, funerary
 from library.modelling import Material, cylinder, extrude, gem, join, spline, tube
-from library.ornaments import (crystal, dragon_head, handle, honed, hoop, horn, jewel, on_faces, rosette, scale_rows,
-                               tongue, wing)
+from library.ornaments import (crystal, dragon_head, handle, honed, hoop, horn, jewel, leaf, on_faces, rosette,
+                               scale_rows, tongue, wing)
 from library.palette import BONE, EDGE, GOLD, STEEL
 
 STORM_STEEL = STEEL.variant("Storm steel", colour="#6c80b4")
@@ -182,23 +182,28 @@ def dragon_emperor():
 
 def great_head():
     """A head in profile that looks up the blade, which leaves its open jaws. Its brow is toward +x."""
-    skull = tongue([(0.05, 0.15), (0.2, 0.65), (0.32, 1.1), (0.42, 1.62)], 0.36, HIDE, (0.7, 1.1, 0.9, 0.52, 0.56, 0.3), 0.75)
-    jaw = tongue([(-0.02, 0.25), (-0.32, 0.7), (-0.46, 1.1), (-0.6, 1.45)], 0.19, HIDE, (1, 1, 0.7, 0.6, 0.2), 1.0)
-    teeth = join(horn([(0.2 + 0.04 * i, y), (-0.04 + 0.05 * i, y + 0.03)], 0.05, BONE, 1, 1)
-                 + horn([(-0.33 - 0.055 * i, y - 0.1), (-0.13 - 0.055 * i, y - 0.02)], 0.045, BONE, 1, 1)
-                 for i, y in enumerate((1.0, 1.17, 1.34, 1.51)))
-    eye = tongue([(0.2, 0.98), (0.25, 0.82), (0.36, 0.68)], 0.07, BOLT, (0.1, 1, 0.8, 0), root=1).moved(z=-0.14)
-    brow = tongue([(0.3, 1.05), (0.42, 0.75), (0.72, 0.55)], 0.075, GOLD).moved(z=-0.1)
-    cheek = join(tongue([(x, 0.68), (x - 0.05, 0.42), (x * 1.6 - 0.1, 0.12)], 0.09, GOLD).moved(z=-0.13) for x in (-0.2, -0.03, 0.14))
-    whisker = tongue([(0.42, 1.5), (0.72, 1.62), (0.85, 1.3), (1.1, 1.2), (1.2, 1.4)], 0.035, GOLD, (1, 1, 0), 1)
-    mane = join(tongue([(0, 0.2), (0.1, 0.55), (0, 0.95)], 0.15, SKIN).turned(z=roll) for roll in (-80, -108, -136, 80, 108, 136))
-    antler = horn([(0.38, 0.62, -0.1), (0.75, 0.4, -0.25), (0.95, 0.05, -0.48), (1.25, -0.15, -0.66)], 0.1, BONE)
-    antler += horn([(0.75, 0.4, -0.25), (1.05, 0.45, -0.35), (1.28, 0.32, -0.42)], 0.06, BONE, 2)
-    return skull + jaw + mane.moved(y=0.5) + whisker + on_faces(teeth, 0.07) + on_faces(eye + brow + cheek, 0.1) + antler.mirrored("z")
+    skull = [(-0.2, 0.14), (0.3, 0.12), (0.62, 0.35), (0.8, 0.75), (0.72, 1.0), (0.55, 1.15), (0.56, 1.42), (0.7, 1.58),
+             (0.6, 1.76), (0.36, 1.76), (0.24, 1.6), (0.2, 1.1), (0.04, 0.72), (-0.2, 0.6)]
+    jaw = [(0, 0.16), (0.02, 0.68), (-0.22, 0.95), (-0.4, 1.5), (-0.56, 1.52), (-0.62, 1.3), (-0.55, 0.8), (-0.36, 0.3)]
+    mesh = extrude(skull, 0.34, HIDE, 0.08).edge_lit(0.75) + extrude(jaw, 0.26, HIDE, 0.06).edge_lit(0.55)
+    mesh += join(tongue([(0, 0.2), (0.1, 0.6), (0, 1.05)], 0.17, SKIN).turned(z=roll).moved(0.1, 0.55)
+                 for roll in (-85, -112, -140, 85, 110, 135))
+    mesh += tongue([(0.6, 1.6), (0.9, 1.72), (1.0, 1.4), (1.22, 1.3), (1.3, 1.52)], 0.04, GOLD, (1, 1, 0), 1)
+    teeth = join(horn([(0.28, y), (0.2 - size, y + 0.03)], 0.06, BONE, 1, 1)
+                 + horn([(-0.02 - 0.27 * y, y - 0.12), (0.06 - 0.27 * y + size, y - 0.06)], 0.05, BONE, 1, 1)
+                 for y, size in ((1.12, 0.1), (1.27, 0.1), (1.42, 0.12), (1.58, 0.22)))
+    face = leaf((0.42, 1.1), (0.58, 0.6), 0.13, SKIN, root=0.4).tinted(0.3) + gem(0.045, SKIN, 5).moved(0.55, 1.62)
+    face += leaf((0.44, 1.04), (0.56, 0.66), 0.085, BOLT, root=1).moved(z=-0.03)
+    face += leaf((0.39, 0.83), (0.54, 0.87), 0.025, SKIN, 0).tinted(0.1).moved(z=-0.06)
+    face += tongue([(0.5, 1.16), (0.68, 0.85), (0.92, 0.62)], 0.075, GOLD)
+    face += join(tongue([(x, 0.6), (x - 0.04, 0.4), (x * 1.6 - 0.08, 0.12)], 0.08, GOLD) for x in (-0.2, -0.03, 0.14))
+    antler = horn([(0.5, 0.5, -0.1), (0.8, 0.25, -0.28), (0.9, -0.1, -0.56), (1.12, -0.32, -0.82)], 0.1, BONE)
+    antler += horn([(0.8, 0.25, -0.28), (1.08, 0.24, -0.38), (1.28, 0.08, -0.45)], 0.06, BONE, 2)
+    return mesh + on_faces(teeth, 0.08) + on_faces(face, 0.17) + antler.mirrored("z")
 
 
 @funerary(78)
 def dragon_of_the_storm():
-    blade = sabre(2.95, [0.14, 0.16, 0.2, 0.22, 0.26, 0.42, 0.3, 0.46], 0.18, 6) + fins(0.18, (1.8, 2.08, 2.36), 0.32, GOLD)
+    blade = sabre(2.95, [0.14, 0.16, 0.2, 0.22, 0.26, 0.42, 0.3, 0.46], 0.18, 6) + fins(0.18, (1.9, 2.15, 2.4), 0.32, GOLD)
     mesh = curved(blade) + great_head() + hilt(0.5)
     return Thunder(mesh, (-0.05, 1.25)).lightning(*sparks(0.55, [1.6, 2.0, 2.4], 0.55))

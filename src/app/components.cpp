@@ -31,6 +31,7 @@
 #include "sound/audio.h"
 #include "sword/rigs/citadel_presentation.h"
 #include "sword/rigs/funerary_rig.h"
+#include "sword/rigs/game_mounts.h"
 #include "sword/rigs/runeblade_rig.h"
 #include "sword/rigs/seafood_presentation.h"
 #include "sword/rigs/world_tree_rig.h"
@@ -86,6 +87,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Standalone::RunebladeRig>("RunebladeRig");
     ComponentRegistry::Add<WorldTree::WorldTreeRig>("WorldTreeRig");
     ComponentRegistry::Add<Funerary::FuneraryRig>("FuneraryRig");
+    ComponentRegistry::Add<Standalone::EvolutionGameMount>("EvolutionGameMount");
+    ComponentRegistry::Add<Standalone::RunebladeGameMount>("RunebladeGameMount");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
     ComponentRegistry::Add<LocalRotator>("LocalRotator");

@@ -7,12 +7,6 @@
 namespace Quorvane {
 namespace {
 
-constexpr WorkCamera kWorkCamera{.eyeOffset = {0, 0, 0.08f}, .lookPitch = 19, .fieldOfView = 65};
-constexpr Vector3 kWorkEuler{0, 145, 0};
-constexpr Vector3 kUnmeasuredWorkPosition{-0.14f, -0.08f, 0.035f};
-constexpr float kSurfaceAboveSocket = 0.04f;
-constexpr float kEaseRate = 16;
-
 constexpr float kAuthoredWorkbenchMaximumSize = 1;
 constexpr float kSmallestSize = 0.001f;
 

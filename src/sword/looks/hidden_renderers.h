@@ -11,9 +11,10 @@ namespace Quorvane {
 /// Switches renderers off, and later switches on again just those that were on.
 class HiddenRenderers {
 public:
-    void Hide(const SceneObject& root, Search search) {
+    /// Leaves alone whatever is under `spared`.
+    void Hide(const SceneObject& root, Search search, const Transform* spared = nullptr) {
         root.ForEachComponentInChildren<Renderer>(search, [&](Renderer& renderer) {
-            if (renderer.Enabled()) {
+            if (renderer.Enabled() && !(spared && renderer.GetTransform().IsUnder(spared))) {
                 renderer.SetEnabled(false);
                 hidden.emplace_back(&renderer);
             }

@@ -8,8 +8,8 @@
 
 namespace Quorvane::WorldTree {
 
-/// The rig of the living forms: parts that sway and turn, a surface that pulses, and streams of life that wind round it.
-/// With its animation off its clock stands still, but an awakening still plays out.
+/// The rig of the living forms: parts that sway and turn, a surface that pulses, and streams of life that wind round
+/// it. With its animation off its clock stands still, but an awakening still plays out.
 class WorldTreeRig final : public FormRig {
 public:
     int grade = 0;
