@@ -12,6 +12,7 @@ SEPIA = "#2e1d12"
 CRIMSON = paint("#b3261c")
 LAMP_GLASS = Material("Meter lamp", "#ffffff", glow=1.0)
 HEART_TILE = Material("Heart tile", "#ffffff", shader="Zerur/Workshop/AngerMark")
+TEXT_BATCH = {"type": "TextBatch"}
 
 PAGE_WIDTH, PAGE_HEIGHT = 0.64, 0.8
 LINES = ("month", "day", "merchant", "remaining")
@@ -113,6 +114,7 @@ def month_calendar():
     lists = {field: [f"{name} {day}" for day in DAYS] for field, name in
              (("dates", "Date"), ("cells", "Cell"), ("crosses", "Cross"), ("merchantMarks", "Merchant mark"))}
     return Node("Month calendar", children=[Node("Nail", at=(0, 0, -0.03), children=[page])], components=[
+        TEXT_BATCH,
         {"type": "RodedRoundCalendar", "monthLabel": "Month", "todayRing": "Today", "page": page.name, **lists}])
 
 
