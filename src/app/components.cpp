@@ -43,6 +43,7 @@
 #include "visuals/board/break_fragments.h"
 #include "visuals/board/ticket_paper.h"
 #include "visuals/relics/reactive_relic_visual.h"
+#include "visuals/relics/relic_pulse_motion.h"
 #include "workshop/first_person.h"
 #include "workshop/interactable.h"
 #include "workshop/item_slot.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<OrnakRodedInteractable>("OrnakRodedInteractable");
     ComponentRegistry::Add<OrnakSword>("OrnakSword");
     ComponentRegistry::Add<RodedReactiveRelicVisual>("RodedReactiveRelicVisual");
+    ComponentRegistry::Add<RodedRelicPulseMotion>("RodedRelicPulseMotion");
     ComponentRegistry::Add<RodedWeaponEffect>("RodedWeaponEffect");
     ComponentRegistry::Add<RodedWeaponModel>("RodedWeaponModel");
     ComponentRegistry::Add<Standalone::EvolutionRig>("EvolutionRig");
