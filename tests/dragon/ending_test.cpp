@@ -46,11 +46,13 @@ TEST_P(Ending, ContinuingGivesAnotherDayWithNoMarksThatSurvivesARestart) {
     EXPECT_TRUE(FindText("1 / 3"));
     Choose("ending.continue");
     EXPECT_FALSE(Dragon().ResultVisible());
-    player.WaitUntilFree();
     EXPECT_TRUE(Room().player->Enabled());
 
+    // The slot is still empty while the swords arrive.
+    ASSERT_TRUE(Room().IssuingSwords());
     harness.Restart();
     player.StartGame();
+    EXPECT_EQ(Room().Swords().size(), 6u);
     EXPECT_EQ(Campaign().round, 22);
     EXPECT_EQ(Campaign().missedTributes, 0);
     EXPECT_EQ(Clears(), 1);

@@ -118,7 +118,8 @@ void RodedLanguageMenu::Close() {
     RodedCodex::Flush();
     PlayGates::ConsumeEscape();
     PlayGates::SetMenuOpen(false);
-    pause.End(PlayerResumes());
+    // The opening may be waiting for an answer, which takes a free cursor.
+    pause.End(room->TutorialActive() && !transitioning ? std::nullopt : std::optional(PlayerResumes()));
     Play(Cue::MenuClose);
 }
 

@@ -93,9 +93,12 @@ Routine SwordSupply::FlyIn(bool angry) {
     if (angry) {
         room.PlayCue(OrnakRodedAudio::Cue::AngrySwordThrow, release);
     }
-    const Vector3 landing = room.safety.SupplyLandingPosition(inFlight->supplyLandingSlot);
+    const Pose thrown{release, sword->Rotation()};
+    const Pose landing = room.safety.SupplyLandingPose(inFlight->supplyLandingSlot);
     const auto fly = [&](float t) {
-        sword->SetPosition(Lerp(release, landing, t) + kUp * std::sin(t * kPi) * kFlightArc);
+        Pose pose = Lerp(thrown, landing, t);
+        pose.position.y += std::sin(t * kPi) * kFlightArc;
+        sword->SetPose(pose);
     };
     co_await Tween(pace.flightSeconds, fly, Ease::Linear);
 }

@@ -97,8 +97,6 @@ Routine Rewinds::OfferNoviceRewind() {
     co_await room.saver.SaveWhileLocked();
     bool accepted = false;
     co_await room.companions.rewardUI->ShowNoviceRewind([&] { accepted = true; });
-    // routine that opens the page and waits until it is decided; it must be safe if the room's routine is stopped
-    // first)
     if (accepted && NoviceOfferPending()) {
         memory->sword->noviceRewindUsed = true;
         co_await RewindMotion();

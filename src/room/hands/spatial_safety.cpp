@@ -38,7 +38,12 @@ constexpr float kLevelCover = 0.5f;
 
 constexpr int kLastLandingSlot = 999;
 constexpr Vector3 kLandingSpacing{0.5f, 0.045f, 0.32f};
-constexpr float kLandingHeight = 0.08f;
+
+// A parked sword does not fall, so it is laid right on the rug.
+constexpr float kLandingHeight = 0.002f;
+
+// A sword is longer than a slot is wide. At this slant it clears its neighbours.
+constexpr float kLandingYaw = 55;
 
 constexpr Tolerance kReleaseTolerance{-0.06f, -0.03f};
 constexpr float kOverlapMargin = 0.01f;
@@ -159,21 +164,21 @@ int SpatialSafety::FreeLandingSlot(const OrnakSword& sword) const {
 }
 
 // Nine slots make a layer, and each layer lies on the one before.
-Vector3 SpatialSafety::SupplyLandingPosition(int slot) const {
+Pose SpatialSafety::SupplyLandingPose(int slot) const {
     slot = Clamp(slot, 0, kLastLandingSlot);
     const int layer = slot / 9;
     const Vector3 cell{static_cast<float>(slot % 3 - 1), static_cast<float>(layer),
                        static_cast<float>(slot / 3 % 3 - 1)};
-    return Scale(cell, kLandingSpacing) + kUp * (FloorTop() + kLandingHeight);
+    return {Scale(cell, kLandingSpacing) + kUp * (FloorTop() + kLandingHeight), Quaternion::Euler(90, kLandingYaw, 90)};
 }
 
 void SpatialSafety::ParkSupplySword(OrnakSword& sword) const {
-    const Vector3 landing = SupplyLandingPosition(sword.supplyLandingSlot);
+    const Pose landing = SupplyLandingPose(sword.supplyLandingSlot);
     Transform& transform = sword.GetTransform();
     sword.SetPlace(Place::Floor);
     sword.body->SetKinematic(true);
     sword.parkedSupply = true;
-    transform.SetPose({landing, Quaternion::Euler(90, 0, 90)});
+    transform.SetPose(landing);
 
     std::optional<Bounds> body;
     for (const Handle<Collider> collider : sword.PickupColliders()) {
@@ -182,7 +187,7 @@ void SpatialSafety::ParkSupplySword(OrnakSword& sword) const {
         }
     }
     if (body) {
-        transform.SetPosition(landing + landing - Vector3{body->center.x, body->Min().y, body->center.z});
+        transform.SetPosition(landing.position * 2 - Vector3{body->center.x, body->Min().y, body->center.z});
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     /// The day's swords land on a grid about the middle of the room, and lie there unmoved until they are picked up.
     int FreeLandingSlot(const OrnakSword& sword) const;
-    Vector3 SupplyLandingPosition(int slot) const;
+    Pose SupplyLandingPose(int slot) const;
     void ParkSupplySword(OrnakSword& sword) const;
 
 private:
