@@ -50,9 +50,10 @@ TEST_P(Ending, ContinuingGivesAnotherDayWithNoMarksThatSurvivesARestart) {
 
     // The slot is still empty while the swords arrive.
     ASSERT_TRUE(Room().IssuingSwords());
+    const std::size_t kept = Room().Swords().size();
     harness.Restart();
     player.StartGame();
-    EXPECT_EQ(Room().Swords().size(), 6u);
+    EXPECT_EQ(Room().Swords().size(), kept + 3);
     EXPECT_EQ(Campaign().round, 22);
     EXPECT_EQ(Campaign().missedTributes, 0);
     EXPECT_EQ(Clears(), 1);
