@@ -15,7 +15,7 @@ LARGEST_SIZE = np.array((0.24, 0.26, 0.19))
 LEAST_GLOW = 0.5
 SHADE_REACH = 2.5
 SHADE = (0.45, 0.42, 0.5)
-GLAZE = PAINT.variant("Relic paint", roughness=0.5)
+MATT = PAINT.variant("Relic paint", roughness=0.9)
 
 
 @dataclass
@@ -38,7 +38,7 @@ def _baked(mesh):
     """Shaded in its crevices, and with every material that does not glow turned into vertex colours."""
     glows = [material.glow >= LEAST_GLOW for material in mesh.materials]
     tints = np.array([linear(1 if lit else material.colour) for material, lit in zip(mesh.materials, glows)])
-    materials = [material if lit else GLAZE for material, lit in zip(mesh.materials, glows)]
+    materials = [material if lit else MATT for material, lit in zip(mesh.materials, glows)]
     shaded = mesh.occluded(SHADE_REACH, colour=SHADE)
     return shaded.changed(colours=shaded.colours * tints[mesh.corner_faces()], materials=materials)
 

@@ -14,7 +14,7 @@ from .kit import (ALMOND, BLUE, GREEN, HEART, ICE, JADE, NAVY, ORANGE, PEWTER, R
 @relic()
 def grudge():
     """A rag doll, stuck with a pin for each of its first tickets."""
-    limbs = rod([(2, 11), (8.4, 9.6)], [1.8, 2.1], CLOTH) + rod([(2, 6), (4, 0.6, -1)], [2, 2.3], CLOTH)
+    limbs = rod([(2, 11), (8.4, 9.6)], [1.8, 2.1], CLOTH) + rod([(2, 6), (4, 0.6, -1)], [2, 2.3], NAVY)
     body = ball((4.4, 5.4, 3), CLOTH, y=8.4) + limbs.mirrored() + plate(sized(HEART, 2.2, 0.6, 9), 1.2, WINE, -2.9, 0.3)
     cross = stroke([(-1.2, -1.2), (1.2, 1.2)], 0.6, SOOT).mirrored().moved(2.4, 0.6, -4.1)
     button = extrude(arc(1.7, steps=8), 0.8, VIOLET).moved(-2.4, 0.6, -3.9) + dot(0.6, SOOT, -2.4, 0.6, -4.36)

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/text/world_text.h"
+#include "look/visual_registration.h"
 #include "model/rules/economy_data.h"
 #include "model/rules/element.h"
 
@@ -66,6 +67,7 @@ void OrnakItemSlot::ShowModel(const RodedItemDefinition& item) {
         return;
     }
     itemVisual = &Instantiate(*model, &GetTransform());
+    itemVisual->AddComponent<RodedVisualRegistration>();
     itemVisual->GetTransform().SetLocalPose({shop ? kShopRest : kDeskRest});
 
     // The element relics borrow one model, and are told apart by their colour.
