@@ -4,7 +4,7 @@
 #include "engine/text/world_text.h"
 #include "model/run/campaign.h"
 #include "sword/sword.h"
-#include "widgets/fonts.h"
+#include "visuals/board/anvil_display.h"
 #include "workshop/item_slot.h"
 #include "workshop/workshop.h"
 
@@ -53,7 +53,10 @@ void RodedReactiveRelicVisual::OnStart() {
 void RodedReactiveRelicVisual::CreateCounter() {
     counter = &CreateWorldText("Stored effect", &GetTransform());
     counter->GetTransform().SetLocalPosition(kCounterPosition);
-    counter->font = RodedLocalization::CurrentFont();
+    if (const auto* board = FindComponent<RodedAnvilDisplay>()) {
+        counter->font = board->worldFont;
+        counter->SetMaterial(board->worldTextMaterial);
+    }
     counter->fontSize = kCounterFontSize;
     counter->characterSize = kCounterCharacterSize;
     counter->anchor = TextAnchor::MiddleCenter;

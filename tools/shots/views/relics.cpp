@@ -13,7 +13,7 @@ const Shot kDesk("relics-desk", [](Shoot& shoot) {
     Testing::Player player(game);
     player.StartGame();
     RodedCampaign& run = player.Run();
-    run.relics = {{"rage", 1},      {"grudge", 1},    {"gear", 1},      {"bellows", 1},
+    run.relics = {{"rage", 1},      {"grudge", 1},    {"gear", 1},     {"bellows", 1},
                   {"insurance", 1}, {"royalseal", 1}, {"mourning", 1}, {"thirdeye", 1}};
     run.grudgeTickets = 7;
     player.Room().RefreshDisplays();
