@@ -2,6 +2,7 @@
 #include "harness/player.h"
 #include "model/rules/fever.h"
 #include "shots/shot.h"
+#include "sword/form/sword_evolution.h"
 #include "sword/form/sword_metamorphosis.h"
 
 namespace Tools {
@@ -62,6 +63,22 @@ const Shot kSwordWorked("sword-worked", [](Shoot& shoot) {
     sword.effects.feverUntil = Time::Now() + Quorvane::RodedReworkRules::FeverDuration;
     game.Run(1);
     shoot.Take("fever");
+});
+
+// The first and the last form of some lines, on the anvil.
+const Shot kSwordEvolved("sword-evolved", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    OrnakSword& sword = Testing::Player(game).BringToAnvil();
+    for (const int grade : {10, 20}) {
+        for (const int parent : {0, 1, 2}) {
+            sword.grade = grade;
+            sword.visualParent = parent;
+            sword.visualBranch = parent > 0;
+            sword.SetGlow(0);
+            game.Run(2.5);
+            shoot.Take(std::to_string(sword.Evolution().AppearanceId()));
+        }
+    }
 });
 
 // Where it may end: on the rack, on the tribute rest, or as scrap.
