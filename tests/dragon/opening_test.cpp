@@ -2,13 +2,13 @@
 
 #include "dragon/opening/opening_tutorial.h"
 #include "dragon/opening/tutorial_progress.h"
-#include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "harness/gui_probe.h"
 #include "harness/prepared_save.h"
 #include "localization/localization.h"
 #include "model/save/save_store.h"
+#include "support/failing_files.h"
 #include "workshop/first_person.h"
 
 namespace Testing {
@@ -17,10 +17,6 @@ namespace {
 using namespace Quorvane;
 using RodedLocalization::T;
 using testing::ElementsAre;
-
-class FullDisk final : Files::Interceptor {
-    bool Allows(std::string_view, const std::string&) override { return false; }
-};
 
 class OpeningTest : public testing::Test {
 protected:

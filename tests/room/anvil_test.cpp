@@ -1,9 +1,9 @@
-#include "engine/core/files.h"
 #include "engine/core/random.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
 #include "localization/localization.h"
 #include "model/rules/draw.h"
+#include "support/failing_files.h"
 #include "workshop/play_gates.h"
 
 namespace Testing {
@@ -12,10 +12,6 @@ namespace {
 using namespace Quorvane;
 using RodedLocalization::T;
 using AnvilTest = RoomTest;
-
-class FullDisk final : Engine::Files::Interceptor {
-    bool Allows(std::string_view, const std::string&) override { return false; }
-};
 
 // Winds the generator on to a success whose following draw is low enough for the seal.
 void RigTwin(Workshop& room) {

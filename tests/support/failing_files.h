@@ -20,4 +20,9 @@ private:
     std::atomic<int> allowed;
 };
 
+/// Makes every file operation fail for as long as it lives.
+class FullDisk final : Engine::Files::Interceptor {
+    bool Allows(std::string_view, const std::string&) override { return false; }
+};
+
 }  // namespace Testing

@@ -28,6 +28,7 @@ constexpr float kGreatFlash = 8;
 // The flash is a hand's breadth from the steel, where the full figures would white it out.
 constexpr float kFlashToIntensity = 0.05f;
 
+constexpr float kCalloutBrightness = 1.6f;
 constexpr std::string_view kGreatCallout = "ui.c74ae8c3fa";
 
 int StreakCount(const RodedStrikeResult& result) {
@@ -40,11 +41,28 @@ int StreakCount(const RodedStrikeResult& result) {
     return result.outcome == RodedOutcome::Success ? 38 : 24;
 }
 
+// The colours through which a spark cools tell the outcome: gold for a success, blue for a hold, red for harm.
+using Cooling = std::array<Gradient::Key, 3>;
+constexpr Cooling kGoldSparks{{{0, {1, 0.96f, 0.63f}}, {0.27f, {1, 0.42f, 0.06f}}, {1, {0.6f, 0.08f, 0.005f}}}};
+constexpr Cooling kBlueSparks{{{0, {0.45f, 0.7f, 1}}, {0.27f, {0.15f, 0.35f, 1}}, {1, {0.05f, 0.1f, 0.5f}}}};
+constexpr Cooling kRedSparks{{{0, {1, 0.12f, 0.08f}}, {0.27f, {0.8f, 0.03f, 0.03f}}, {1, {0.3f, 0, 0}}}};
+
+const Cooling& CoolingOf(RodedOutcome outcome) {
+    if (IsSuccess(outcome)) {
+        return kGoldSparks;
+    }
+    return outcome == RodedOutcome::Hold ? kBlueSparks : kRedSparks;
+}
+
+// An outcome's colour is an ink for paper, and would be lost against the room.
+Color Luminous(Color ink) {
+    return ink.Brightened(kCalloutBrightness / std::max({ink.r, ink.g, ink.b}));
+}
+
 ParticleSettings CoolingSparks(int capacity, float gravity) {
     return {.capacity = capacity,
             .gravity = gravity,
-            .colorOverLife = {{{0, {1, 0.96f, 0.63f}}, {0.27f, {1, 0.42f, 0.06f}}, {1, {0.6f, 0.08f, 0.005f}}},
-                              {{{0, 1}, {0.45f, 0.9f}, {1, 0}}}},
+            .colorOverLife = {.alpha = {{{0, 1}, {0.45f, 0.9f}, {1, 0}}}},
             .sizeOverLife = {{{0, 1}, {0.6f, 0.65f}, {1, 0}}},
             .collision = ParticleBounce{0.25f, 0.45f, 0.25f},
             .minScreenSize = 0.001f,
@@ -93,6 +111,10 @@ void RodedImpactFeedback::Burst(const RodedStrikeResult& result) {
     const bool great = result.outcome == RodedOutcome::GreatSuccess;
     const int streaks = StreakCount(result);
     const int grains = great ? 24 : 10;
+    const Cooling& cooling = CoolingOf(result.outcome);
+    for (const Handle<ParticleSystem> sparks : {hot, embers}) {
+        sparks->settings.colorOverLife.colors.assign(cooling.begin(), cooling.end());
+    }
     for (int i = 0; i < streaks; ++i) {
         ThrowStreak(great);
     }
@@ -198,7 +220,8 @@ void RodedImpactFeedback::UpdateCallout() {
     transform.SetPose({view.ViewportToWorld({0.49f, 0.445f + 0.025f * u, 0.45f}), view.GetTransform().Rotation()});
     transform.SetLocalScale(Vector3::Uniform(1 + 0.28f * std::sin(kPi * std::min(5 * u, 1.0f))));
     const RodedOutcome outcome = openingCallout ? RodedOutcome::Success : RodedOutcome::GreatSuccess;
-    callout->color = RodedCodexOutcomeColors::For(static_cast<int>(outcome)).WithAlpha(std::min(3 * (1 - u), 1.0f));
+    callout->color =
+        Luminous(RodedCodexOutcomeColors::For(static_cast<int>(outcome))).WithAlpha(std::min(3 * (1 - u), 1.0f));
 }
 
 }  // namespace Quorvane
