@@ -39,6 +39,7 @@ public:
     Tab CurrentTab() const { return tab; }
     void SetTab(Tab value);
     void TurnPage(int step, int pages);
+    void TurnToFirstPage() { PageIndex() = 0; }
 
     /// A selection that has dropped out of its list falls back to the first entry.
     Listing<RodedCodexEntry> Forms(int pageSize);

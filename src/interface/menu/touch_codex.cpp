@@ -33,6 +33,7 @@ void TouchMenu::DrawCodex() {
         if (Button({68 + 328 * static_cast<float>(i), 84, 168, 56}, T(CodexBrowser::kTabKeys[i]),
                    menu.codex.CurrentTab() == tab)) {
             menu.codex.SetTab(tab);
+            menu.codex.TurnToFirstPage();
             menu.view.detailPage = 0;
         }
     }

@@ -61,7 +61,13 @@ void RodedRewardPresentation::Strike(const RodedStrikeResult& result) {
 Routine RodedRewardPresentation::Tally(RodedStrikeResult result) {
     presentedProcs = 0;
     const Handle impact = Owner().GetComponent<RodedImpactFeedback>();
-    co_await Wait(result.outcome == RodedOutcome::GreatSuccess ? kGreatFirstProcDelay : kFirstProcDelay);
+
+    // Each moment is counted from the blow, so that waits rounded up to whole frames do not add up.
+    double due = Time::PreciseNow();
+    const auto waitAnother = [&](float seconds) {
+        return Wait(static_cast<float>((due += seconds) - Time::PreciseNow()));
+    };
+    co_await waitAnother(result.outcome == RodedOutcome::GreatSuccess ? kGreatFirstProcDelay : kFirstProcDelay);
     for (const RodedProc& proc : result.procs) {
         if (RodedEconomy::Item(proc.item)) {
             impact->RelicBurst(proc.item);
@@ -71,7 +77,7 @@ Routine RodedRewardPresentation::Tally(RodedStrikeResult result) {
             room->PulseRelic(proc.item);
             const auto crescendo = static_cast<float>(std::min(presentedProcs++, kMostCrescendo));
             Punch(0.05f + 0.012f * crescendo, 0.18f + 0.07f * crescendo);
-            co_await Wait(kProcInterval);
+            co_await waitAnother(kProcInterval);
         }
     }
     if (board) {
