@@ -164,6 +164,7 @@ def wings_of_heaven():
     stations = [(0.2, 0.16), (0.7, 0.3), (0.9, 0.21), (1.6, 0.23), (1.95, 0.34), (2.05, 0.24), (2.8, 0)]
     mesh = white_blade(stations, SKY) + barbs((0.85, 1.3, 1.5, 2.15), 0.14) + plume(0.55, SKY) + crown(0.34, 0.55, 0.4, SKY)
     mesh += sun(0.16, 0.28, 12, SKY) + sun(0.09, 1.9, 8, SKY) + quillons(0.8, 0.5, 0.11)
+    mesh += hoop(0.76, 0.035, GOLD, 20).turned(x=72).moved(y=0.2)
     mesh += wing(0.72, 30, 4).moved(0.22, 1.62).mirrored()
     weapon = Dawn(mesh, contact=(0, 1.2)).wings(wing(1.5, 22, 8).turned(y=14), (0.25, 0.45))
     weapon.feathers(wing(1.0, -32, 5), (0.16, 0.18))

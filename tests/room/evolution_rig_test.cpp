@@ -12,7 +12,7 @@ using Seafood::SeafoodPresentation;
 using Standalone::CitadelPresentation;
 using Standalone::EvolutionRig;
 
-constexpr float kIdle = EvolutionRig::kNeverAwakened;
+constexpr float kIdle = kNeverAwakened;
 constexpr float kPeak = 0.12f;
 
 class EvolutionRigTest : public Testing::RoomTest {

@@ -1,7 +1,6 @@
 #include "sword/rigs/evolution_rig.h"
 
 #include "engine/core/time.h"
-#include "sword/looks/surface_values.h"
 #include "sword/rigs/burst_envelope.h"
 
 namespace Quorvane::Standalone {
@@ -39,10 +38,7 @@ void EvolutionRig::Ready() {
     restingChains = RestingParts(chains);
     restingJaws = RestingParts(pressJaws);
     rotorSpeeds.resize(rotors.size());
-    for (const Handle<Renderer> renderer : emissive) {
-        const Material* material = renderer ? renderer->GetMaterial().get() : nullptr;
-        glow.push_back(material ? material->GetColor(SurfaceValues::kEmissionColor) : kBlack);
-    }
+    glow = BaseGlow(emissive, kBlack);
 }
 
 void EvolutionRig::Update() {
@@ -57,37 +53,31 @@ void EvolutionRig::Awaken() {
     Ready();
     burstAge = 0;
     ++awakeningCount;
-    if (fxEnabled && burst) {
-        burst->StopAndClear();
-        burst->Play();
-    }
+    if (fxEnabled) {
+RestartParticles(burst);
+}
 }
 
 void EvolutionRig::SetEffects(bool enabled) {
     fxEnabled = enabled;
     if (!enabled) {
         ClearParticles();
-    } else if (ambient) {
-        ambient->Play();
-    }
+    } else {
+PlayParticles(ambient);
+}
     Sample(timeValue, burstAge);
 }
 
 void EvolutionRig::ResetPresentation() {
     timeValue = 0;
     burstAge = kNeverAwakened;
-    if (burst) {
-        burst->StopAndClear();
-    }
+    StopParticles(burst);
     Sample(timeValue, burstAge);
 }
 
 void EvolutionRig::ClearParticles() const {
-    for (const Handle<ParticleSystem> particles : {ambient, burst}) {
-        if (particles) {
-            particles->StopAndClear();
-        }
-    }
+    StopParticles(ambient);
+    StopParticles(burst);
 }
 
 bool EvolutionRig::ContactPart(const Transform& part) const {
@@ -159,28 +149,12 @@ void EvolutionRig::RunChains(float time) const {
 void EvolutionRig::PulseEmission(float time, float power) const {
     const float burstGain = grade < kBrightBurstGrade ? 1.8f : 3.5f;
     const float gain = fxEnabled ? (1 + 0.1f * std::sin(3 * time)) * (1 + power * burstGain) : 0;
-    for (std::size_t i = 0; i < glow.size(); ++i) {
-        if (emissive[i]) {
-            emissive[i]->Properties().SetColor(SurfaceValues::kEmissionColor, glow[i] * gain);
-        }
-    }
+    ShowGlow(emissive, glow, gain);
 }
 
 void EvolutionRig::DrawAura(float time, float power) const {
-    for (int index = 0; index < std::ssize(auraLines); ++index) {
-        LineRenderer* line = auraLines[index].Get();
-        if (line) {
-            line->SetEnabled(fxEnabled);
-        }
-        if (!line || !fxEnabled) {
-            continue;
-        }
-        line->width = (1 + 4 * power) * (grade == kWideAuraGrade ? 0.015f : 0.009f);
-        line->points.resize(kAuraPoints);
-        for (int k = 0; k < kAuraPoints; ++k) {
-            line->points[k] = AuraPoint(index, k / (kAuraPoints - 1.0f), time, power);
-        }
-    }
+    const float width = (1 + 4 * power) * (grade == kWideAuraGrade ? 0.015f : 0.009f);
+    DrawLines(auraLines, fxEnabled, width, kAuraPoints, [&](int line, float along) { return AuraPoint(line, along, time, power); });
 }
 
 Vector3 EvolutionRig::AuraPoint(int line, float along, float time, float power) const {

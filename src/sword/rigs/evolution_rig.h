@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/effects/line_renderer.h"
-#include "engine/effects/particle_system.h"
 #include "sword/form/form_rig.h"
 #include "sword/rigs/resting_parts.h"
+#include "sword/rigs/rig_effects.h"
 
 namespace Quorvane::Standalone {
 
@@ -13,9 +12,6 @@ namespace Quorvane::Standalone {
 /// its clock and of the time since it awoke.
 class EvolutionRig final : public FormRig {
 public:
-    /// The burst age of a rig that has not been awakened.
-    static constexpr float kNeverAwakened = 99;
-
     int id = 0;
     int grade = 0;
     int family = 0;

@@ -81,6 +81,25 @@ const Shot kSwordEvolved("sword-evolved", [](Shoot& shoot) {
     }
 });
 
+// The lines with rigs of their own, at rest and as a blow awakens them.
+const Shot kSwordAwakened("sword-awakened", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    OrnakSword& sword = Testing::Player(game).BringToAnvil();
+    sword.visualParent = 2;
+    sword.visualBranch = 0;
+    for (const std::string line : {"greenwood", "dawn", "thunder"}) {
+        sword.grade = 20;
+        sword.worldTree = line == "dawn";
+        sword.funerary = line == "thunder";
+        sword.SetGlow(0);
+        game.Run(3);
+        shoot.Take(line);
+        sword.ShownModel()->GetComponent<Quorvane::FormRig>()->Awaken();
+        game.Run(0.3);
+        shoot.Take(line + "-burst");
+    }
+});
+
 // Where it may end: on the rack, on the tribute rest, or as scrap.
 const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
     Testing::GameHarness& game = StartGame(shoot);
