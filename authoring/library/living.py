@@ -68,8 +68,8 @@ class Thunder(Evolved):
     def lightning(self, *bolts):
         """Adds meshes that flash in turn, twice each, and are otherwise shrunk away inside the guard."""
         for i, bolt in enumerate(bolts):
-            start = 0.1 + i * STORM_SECONDS / len(bolts)
-            switches = [start + seconds for seconds in (0, 0.14, 0.22, 0.6)]
+            start = 0.02 + i * STORM_SECONDS / len(bolts)
+            switches = [start + seconds for seconds in (0, 0.14, 0.22, 1.1)]
             times = [0, *(time + lag for time in switches for lag in (0, 0.001)), STORM_SECONDS]
             node = self.effect(f"Lightning {i}", _shaded(bolt, LIGHTNING), components=[SHADOWLESS])
             node.animate("Storm", times, scale=[0.01, *(0.01, 1, 1, 0.01) * 2, 0.01])
@@ -128,7 +128,8 @@ def world_tree(weapon, grade):
 @_maker
 def runeblade(weapon, grade):
     glowing = [node.name for node in _parts(weapon) if node.mesh.materials[0].glow]
-    rings = hoop(0.7, 0.016, SURGE, 32) + hoop(0.52, 0.008, SURGE, 32) + rosette(leaf((0, 0.55), (0, 0.68), 0.03, SURGE), 12)
+    rings = hoop(0.7, 0.016, SURGE, 32) + hoop(0.52, 0.008, SURGE, 32)
+    rings += rosette(leaf((0, 0.55), (0, 0.68), 0.03, SURGE), 12)
     surge = weapon.effect("Surge", rings, at=(0, weapon.contact[1], 0), components=[SHADOWLESS])
     times = np.linspace(0, 4, 17)
     weapon.visual.animate("Idle", times, at=[(0, 0.012 * np.sin(time * np.pi / 2), 0) for time in times])

@@ -31,7 +31,7 @@ def wing(span, lift, count, root=BLUE):
         return join(feather(wrist * s, -62 + 92 * s, span * length * (0.5 + 0.5 * s), span * width, shade)
                     .moved(z=0.03 * (0.5 - s)) for s in shares)
 
-    arm = tongue([(0, 0), wrist * (0.5, 0.75), wrist * 1.45], span * 0.085, FEATHER, (0.8, 1, 0.8, 0), 0.07 / span / 0.085)
+    arm = tongue([(0, 0), wrist * (0.5, 0.75), wrist * 1.45], span * 0.085, FEATHER, (0.8, 1, 0.8, 0), 0.8 / span)
     return (row(0.7, 0.085, root) + on_faces(row(0.34, 0.068, 0.8), 0.03) + arm).turned(z=lift)
 
 
@@ -55,7 +55,8 @@ def barbs(heights, width, material=GOLD):
 
 
 def sun(radius, y, rays=8, stone=LIGHT):
-    return star_of(rays, radius * 2.7, radius * 0.55, GOLD).moved(y=y) + jewel(radius, stone, GOLD, y, depth=0.12, sides=8)
+    corona = star_of(rays, radius * 2.7, radius * 0.55, GOLD).moved(y=y)
+    return corona + jewel(radius, stone, GOLD, y, depth=0.12, sides=8)
 
 
 def quillons(span, rise, width=0.07):
@@ -109,7 +110,8 @@ def white_feather():
 @world_tree(50)
 def silver_feather():
     mesh = white_blade([(0.2, 0.12), (0.8, 0.15), (1.85, 0.15), (2.0, 0.22), (2.45, 0)], SKY) + plume(0.3, SKY)
-    mesh += join(feather((0.08, y), 48, 0.46 - y * 0.12, 0.075, material=WHITE_STEEL) for y in (0.42, 0.64, 0.86)).mirrored()
+    mesh += join(feather((0.08, y), 48, 0.46 - y * 0.12, 0.075, material=WHITE_STEEL)
+                 for y in (0.42, 0.64, 0.86)).mirrored()
     mesh += slab([(0, 0.02), (0.17, 0.2), (0.12, 0.42), (0, 0.72)], GOLD, 0.11) + jewel(0.085, SKY, GOLD, 0.26)
     mesh += on_faces(star_of(4, 0.16, 0.04, GOLD).moved(y=2.0), 0.04)
     return Dawn(mesh, "#a8e4ff").wings(wing(0.78, -5, 5), (0.1, 0.22))
@@ -124,16 +126,18 @@ def ringed_feather():
 
 @world_tree(52)
 def oath_of_the_ring():
-    mesh = white_blade([(0.2, 0.15), (0.5, 0.2), (0.65, 0.15), (1.55, 0.15), (1.8, 0.24), (2.5, 0)], SKY) + plume(0.34, SKY)
-    mesh += hoop(0.3, 0.045, GOLD).moved(y=0.28) + sun(0.1, 0.28, 8, SKY) + sun(0.06, 1.8, 4, SKY) + barbs((0.8, 1.0), 0.09)
+    mesh = white_blade([(0.2, 0.15), (0.5, 0.2), (0.65, 0.15), (1.55, 0.15), (1.8, 0.24), (2.5, 0)], SKY)
+    mesh += plume(0.34, SKY)
+    mesh += hoop(0.3, 0.045, GOLD).moved(y=0.28) + sun(0.1, 0.28, 8, SKY) + sun(0.06, 1.8, 4, SKY)
+    mesh += barbs((0.8, 1.0), 0.09)
     weapon = Dawn(mesh, contact=(0, 1.2)).wings(wing(0.85, 22, 6), (0.24, 0.22)).orbit(halo(0.42, 6), 1.8)
     return weapon.feathers(feather((0, 0), -70, 0.5) + feather((0, 0), -48, 0.38), (0.22, 0.1))
 
 
 @world_tree(53)
 def judgement_feather():
-    stations = [(0.2, 0.14), (0.6, 0.2), (1.75, 0.2), (2.1, 0.36), (2.08, 0.2), (2.55, 0)]
-    mesh = white_blade([(y + 0.05 * (i == 4), w) for i, (y, w) in enumerate(stations)], SKY) + plume(0.36, SKY)
+    stations = [(0.2, 0.14), (0.6, 0.2), (1.75, 0.2), (2.1, 0.36), (2.13, 0.2), (2.55, 0)]
+    mesh = white_blade(stations, SKY) + plume(0.36, SKY)
     mesh += join(feather((0.14, y), 42, 0.42, 0.08) for y in (0.7, 0.92, 1.14, 1.36)).mirrored()
     mesh += barbs((0.8, 1.35, 1.6), 0.12) + on_faces(star_of(4, 0.25, 0.05, GOLD).moved(y=2.05), 0.04)
     mesh += quillons(0.62, 0.3, 0.09) + sun(0.11, 0.26, 8, SKY)
@@ -162,7 +166,8 @@ def seraph_crown():
 @world_tree(56)
 def wings_of_heaven():
     stations = [(0.2, 0.16), (0.7, 0.3), (0.9, 0.21), (1.6, 0.23), (1.95, 0.34), (2.05, 0.24), (2.8, 0)]
-    mesh = white_blade(stations, SKY) + barbs((0.85, 1.3, 1.5, 2.15), 0.14) + plume(0.55, SKY) + crown(0.34, 0.55, 0.4, SKY)
+    mesh = white_blade(stations, SKY) + barbs((0.85, 1.3, 1.5, 2.15), 0.14) + plume(0.55, SKY)
+    mesh += crown(0.34, 0.55, 0.4, SKY)
     mesh += sun(0.16, 0.28, 12, SKY) + sun(0.09, 1.9, 8, SKY) + quillons(0.8, 0.5, 0.11)
     mesh += hoop(0.76, 0.035, GOLD, 20).turned(x=72).moved(y=0.2)
     mesh += wing(0.72, 30, 4).moved(0.22, 1.62).mirrored()

@@ -52,7 +52,8 @@ def hilt(tail=0.0):
     if not tail:
         return mesh + gem(0.075, GOLD, 6, 0.07).moved(y=-0.46)
     tip = (0.3 * tail, -0.42 - tail)
-    tuft = join(tongue([tip, (tip[0] + x, tip[1] + y)], 0.05, GOLD) for x, y in ((0.24, 0.04), (0.2, -0.12), (0.05, -0.18)))
+    tuft = join(tongue([tip, (tip[0] + x, tip[1] + y)], 0.05, GOLD)
+                for x, y in ((0.24, 0.04), (0.2, -0.12), (0.05, -0.18)))
     return mesh + tube(spline([(0, -0.42), (-0.03, -0.42 - tail * 0.6), tip], 2), [0.07, 0.03], HIDE, 5) + tuft
 
 
@@ -64,17 +65,19 @@ def disc(radius):
 
 def fins(x, heights, size, material=HIDE):
     """A crest along the spine."""
-    return join(tongue([(x - 0.04, y), (x + size * 0.6, y + size * 0.3), (x + size, y + size * 1.1)], size * 0.36, material,
-                       steps=2) for y in heights)
+    return join(tongue([(x - 0.04, y), (x + size * 0.6, y + size * 0.3), (x + size, y + size * 1.1)], size * 0.36,
+                       material, steps=2) for y in heights)
 
 
 def scales(x, rows, across, size=0.06):
-    return scale_rows([(0.38 + i * size * 1.5, x, max(1, across - i % 2 - (i >= rows - 2))) for i in range(rows)], size, HIDE)
+    return scale_rows([(0.38 + i * size * 1.5, x, max(1, across - i % 2 - (i >= rows - 2)))
+                       for i in range(rows)], size, HIDE)
 
 
 def antlers(size, y):
     beam = horn([(0.05, 0), (0.4, 0.05), (0.62, 0.35), (0.66, 0.85)], 0.11, BONE)
-    tines = horn([(0.42, 0.08), (0.75, 0.05), (0.95, 0.25)], 0.07, BONE, 2) + horn([(0.58, 0.3), (0.9, 0.6)], 0.06, BONE, 2)
+    tines = horn([(0.42, 0.08), (0.75, 0.05), (0.95, 0.25)], 0.07, BONE, 2)
+    tines += horn([(0.58, 0.3), (0.9, 0.6)], 0.06, BONE, 2)
     return (beam + tines).scaled(size).moved(y=y).mirrored()
 
 
@@ -119,8 +122,10 @@ def startled_thunder():
 
 @funerary(70)
 def first_scales():
-    blade = sabre(2.4, [0.14, 0.12, 0.12, 0.14, 0.16, 0.19], 0.11, 4) + scales(-0.01, 6, 2) + fins(0.11, (0.45, 0.65, 0.85), 0.15)
-    guard = tongue([(0, 0.18), (0.25, 0.16), (0.42, 0.36)], 0.08, GOLD).mirrored() + jewel(0.07, BOLT, GOLD, 0.2, depth=0.11)
+    blade = sabre(2.4, [0.14, 0.12, 0.12, 0.14, 0.16, 0.19], 0.11, 4) + scales(-0.01, 6, 2)
+    blade += fins(0.11, (0.45, 0.65, 0.85), 0.15)
+    guard = tongue([(0, 0.18), (0.25, 0.16), (0.42, 0.36)], 0.08, GOLD).mirrored()
+    guard += jewel(0.07, BOLT, GOLD, 0.2, depth=0.11)
     return Thunder(curved(blade) + guard + hilt(0.15)).lightning(*sparks(0.2, [1.3], 0.32))
 
 
@@ -134,7 +139,8 @@ def waking_horns():
 
 @funerary(72)
 def whelp_fang():
-    blade = sabre(2.5, [0.12, 0.15, 0.2, 0.24, 0.25, 0.21], 0.12, 4) + fins(0.12, (0.8, 1.05, 1.3, 1.55, 1.8), 0.19, BONE)
+    blade = sabre(2.5, [0.12, 0.15, 0.2, 0.24, 0.25, 0.21], 0.12, 4)
+    blade += fins(0.12, (0.8, 1.05, 1.3, 1.55, 1.8), 0.19, BONE)
     mesh = curved(blade) + head(1.0, 0.3) + hilt(0.26)
     return Thunder(mesh).lightning(*sparks(0.3, [1.0, 1.7], 0.32))
 
@@ -149,7 +155,8 @@ def broken_scales():
 
 @funerary(74)
 def sky_splitter():
-    blade = sabre(2.65, [0.16, 0.18, 0.3, 0.2, 0.22, 0.36, 0.26, 0.3], 0.15, 5) + fins(0.15, np.linspace(0.75, 1.6, 4), 0.26)
+    blade = sabre(2.65, [0.16, 0.18, 0.3, 0.2, 0.22, 0.36, 0.26, 0.3], 0.15, 5)
+    blade += fins(0.15, np.linspace(0.75, 1.6, 4), 0.26)
     blade += zigzag((0.12, 1.7), (0.55, 2.5), 0.13, 2).made_of(EDGE).scaled(1, 1, 2.5)
     drums = hoop(0.52, 0.03, GOLD) + rosette(jewel(0.07, BOLT, SKIN, 0.52, depth=0.1), 6).turned(z=30)
     mesh = curved(blade) + head(1.2, 0.32) + drums.moved(y=0.36) + hilt(0.34)
@@ -159,7 +166,8 @@ def sky_splitter():
 @funerary(75)
 def spread_wings():
     blade = sabre(2.65, [0.17, 0.2, 0.22, 0.32, 0.24, 0.36, 0.28, 0.34], 0.16, 5) + scales(-0.02, 7, 3, 0.065)
-    mesh = curved(blade + fins(0.16, np.linspace(1.1, 2.0, 4), 0.27, GOLD)) + head(1.25, 0.32) + wings(1.0, 0.3) + hilt(0.4)
+    mesh = curved(blade + fins(0.16, np.linspace(1.1, 2.0, 4), 0.27, GOLD)) + head(1.25, 0.32) + wings(1.0, 0.3)
+    mesh += hilt(0.4)
     return Thunder(mesh, (0, 1.2)).lightning(*sparks(0.42, [1.3, 1.9], 0.42))
 
 
@@ -204,6 +212,7 @@ def great_head():
 
 @funerary(78)
 def dragon_of_the_storm():
-    blade = sabre(2.95, [0.14, 0.16, 0.2, 0.22, 0.26, 0.42, 0.3, 0.46], 0.18, 6) + fins(0.18, (1.9, 2.15, 2.4), 0.32, GOLD)
+    blade = sabre(2.95, [0.14, 0.16, 0.2, 0.22, 0.26, 0.42, 0.3, 0.46], 0.18, 6)
+    blade += fins(0.18, (1.9, 2.15, 2.4), 0.32, GOLD)
     mesh = curved(blade) + great_head() + hilt(0.5)
     return Thunder(mesh, (-0.05, 1.25)).lightning(*sparks(0.55, [1.6, 2.0, 2.4], 0.55))

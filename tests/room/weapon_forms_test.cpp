@@ -20,9 +20,6 @@ constexpr int kFirstRiggedForm = 4;
 constexpr int kMostDraws = 12;
 constexpr std::size_t kMostTriangles = 6000;
 
-/// The last forms of all other lines are deep enough to catch on the bars.
-constexpr std::array kFlatTrophies{39, 56};
-
 /// What makes a sword show a form, going by the catalogue's grade and family.
 void Become(OrnakSword& sword, const RodedWeaponFormDefinition& form) {
     const int line = std::max(form.family - 1, 0);
@@ -92,7 +89,7 @@ TEST_P(WeaponFormTest, IsForgedDroppedRackedAndOffered) {
     player.UseRack(0);
     player.Use(Station::Window);
     EXPECT_EQ(sword.place, OrnakSword::Place::Tribute);
-    if (form->grade == 20 && std::ranges::count(kFlatTrophies, form->id) == 0) {
+    if (form->grade == 20) {
         EXPECT_TRUE(Testing::Dragon().Gate().IsOversize(std::array{Handle(&sword)}));
     }
 }

@@ -54,8 +54,8 @@ void EvolutionRig::Awaken() {
     burstAge = 0;
     ++awakeningCount;
     if (fxEnabled) {
-RestartParticles(burst);
-}
+        RestartParticles(burst);
+    }
 }
 
 void EvolutionRig::SetEffects(bool enabled) {
@@ -63,8 +63,8 @@ void EvolutionRig::SetEffects(bool enabled) {
     if (!enabled) {
         ClearParticles();
     } else {
-PlayParticles(ambient);
-}
+        PlayParticles(ambient);
+    }
     Sample(timeValue, burstAge);
 }
 
@@ -154,7 +154,8 @@ void EvolutionRig::PulseEmission(float time, float power) const {
 
 void EvolutionRig::DrawAura(float time, float power) const {
     const float width = (1 + 4 * power) * (grade == kWideAuraGrade ? 0.015f : 0.009f);
-    DrawLines(auraLines, fxEnabled, width, kAuraPoints, [&](int line, float along) { return AuraPoint(line, along, time, power); });
+    DrawLines(auraLines, fxEnabled, width, kAuraPoints,
+              [&](int line, float along) { return AuraPoint(line, along, time, power); });
 }
 
 Vector3 EvolutionRig::AuraPoint(int line, float along, float time, float power) const {
