@@ -28,6 +28,8 @@
 #include "look/scene_look.h"
 #include "look/visual_registration.h"
 #include "room/room.h"
+#include "scenes/review/evolution_preview.h"
+#include "scenes/review/runeblade_preview.h"
 #include "sound/audio.h"
 #include "sword/rigs/citadel_presentation.h"
 #include "sword/rigs/funerary_rig.h"
@@ -91,6 +93,8 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<Funerary::FuneraryRig>("FuneraryRig");
     ComponentRegistry::Add<Standalone::EvolutionGameMount>("EvolutionGameMount");
     ComponentRegistry::Add<Standalone::RunebladeGameMount>("RunebladeGameMount");
+    ComponentRegistry::Add<Standalone::EvolutionPreview>("EvolutionPreview");
+    ComponentRegistry::Add<Standalone::RunebladePreview>("RunebladePreview");
     ComponentRegistry::Add<OrnakItemSlot>("OrnakItemSlot");
     ComponentRegistry::Add<OrnakWeaponRackSlot>("OrnakWeaponRackSlot");
     ComponentRegistry::Add<LocalRotator>("LocalRotator");

@@ -300,7 +300,7 @@ void Player::EndDay() {
 
 void Player::GetOnWithTheDay() {
     const Workshop& room = Room();
-    if (room.StartScreenActive() || room.TutorialActive()) {
+    if (!room.GameplayInitialized() || room.StartScreenActive() || room.TutorialActive()) {
         return StartGame();
     }
     WaitUntilFree();

@@ -101,7 +101,7 @@ void Monkey::Meddle() {
 
 void Monkey::PlayWithPurpose() {
     LetGo();
-    if (Quorvane::PlayGates::AnyBlocks()) {
+    if (Quorvane::PlayGates::AnyBlocks() && !Quorvane::PlayGates::StoreBlocks()) {
         return game.Press(Key::Escape);
     }
     try {
