@@ -31,6 +31,7 @@
 #include "scenes/review/evolution_preview.h"
 #include "scenes/review/runeblade_preview.h"
 #include "sound/audio.h"
+#include "scenes/seaside/bootstrap.h"
 #include "sword/rigs/citadel_presentation.h"
 #include "sword/rigs/funerary_rig.h"
 #include "sword/rigs/game_mounts.h"
@@ -64,6 +65,10 @@ void RegisterGameComponents() {
     ComponentRegistry::Add<RodedMobileLodParts>("RodedMobileLodParts");
     ComponentRegistry::Add<RodedMobileMeshMemory>("RodedMobileMeshMemory");
     ComponentRegistry::Add<RodedVisualRegistration>("RodedVisualRegistration");
+
+    ComponentRegistry::Add<Seaside::SeasideFirstPerson>("SeasideFirstPerson");
+    ComponentRegistry::Add<Seaside::SeasideWalkthroughBootstrap>("SeasideWalkthroughBootstrap");
+    ComponentRegistry::Add<Seaside::SeasideWalkthroughInput>("SeasideWalkthroughInput");
 
     ComponentRegistry::Add<GhostLanternFlame>("GhostLanternFlame");
     ComponentRegistry::Add<GhostMerchantAppearance>("GhostMerchantAppearance");

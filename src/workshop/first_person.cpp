@@ -7,6 +7,7 @@
 #include "model/settings/user_settings.h"
 #include "widgets/mobile_input.h"
 #include "workshop/play_gates.h"
+#include "workshop/walk_keys.h"
 
 namespace Quorvane {
 namespace {
@@ -73,6 +74,10 @@ Quaternion Heading(float yaw) {
 }
 
 }  // namespace
+
+Vector2 WalkKeyAxes() {
+    return {KeyAxis(Key::A, Key::Left, Key::D, Key::Right), KeyAxis(Key::S, Key::Down, Key::W, Key::Up)};
+}
 
 CharacterController& OrnakFirstPerson::Body() const {
     return *Handle(Owner().GetComponent<CharacterController>());
@@ -251,7 +256,7 @@ void OrnakFirstPerson::FollowMouseAndKeys() {
         return;
     }
     Look(Input::MouseDelta());
-    Move({KeyAxis(Key::A, Key::Left, Key::D, Key::Right), KeyAxis(Key::S, Key::Down, Key::W, Key::Up)}, Time::Delta());
+    Move(WalkKeyAxes(), Time::Delta());
 }
 
 void OrnakFirstPerson::Look(Vector2 drag) {
