@@ -15,6 +15,9 @@
 namespace Quorvane::RodedGoldCurrency {
 namespace {
 
+// Text that is lighter than this has been chosen for a dark ground.
+constexpr float kLightText = 0.6f;
+
 constexpr std::string_view kEmQuad = "\u2001";
 constexpr float kDarkestInk = 0.001f;
 constexpr double kUsualDigitHeight = 0.8;
@@ -97,7 +100,9 @@ void Label(const Rect& rect, std::string_view value, const GuiStyle& style, floa
     if (IsBlack(style.textColor) || IsBlack(Gui::State().color)) {
         DrawCurrencyLabel(rect, value, style, goldOffsetY);
     } else {
-        const std::string_view colored = RodedCodexOutcomeColors::Colorize(value);
+        using namespace RodedCodexOutcomeColors;
+        const bool onDark = style.textColor.g > kLightText;
+        const std::string_view colored = Colorize(value, onDark ? Luminous : For);
         DrawCurrencyLabel(rect, colored, ReadingTagsOf(colored, style), goldOffsetY);
     }
 }

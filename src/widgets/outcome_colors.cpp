@@ -16,6 +16,8 @@ using Palette = std::array<Color, kOutcomeCount>;
 constexpr Palette kBlueGold{Color::FromHex(0x973D55), Color::FromHex(0x9A582A), Color::FromHex(0x4B5F86),
                             Color::FromHex(0x236E69), Color::FromHex(0x89601E)};
 constexpr float kPaling = 0.12f;
+constexpr float kLuminousPaling = 0.2f;
+constexpr float kDarkestInk = 0.01f;
 
 constexpr std::array<std::string_view, kOutcomeCount> kWords{"崩坏", "凶", "平", "吉", "大吉"};
 constexpr std::array<std::string_view, kOutcomeCount> kInitials{"崩", "大", "凶", "平", "吉"};
@@ -33,10 +35,10 @@ const Regex& Terms() {
     return terms;
 }
 
-std::string Tagged(const Regex::Match& match) {
+std::string Tagged(const Regex::Match& match, const Palette& palette) {
     const std::string_view word = match.Group("term").value_or(match.Text());
     const auto outcome = static_cast<int>(std::ranges::find(kWords, word) - kWords.begin());
-    return outcome < kOutcomeCount ? fmt::format("<color=#{}>{}</color>", For(outcome).Hex(), word) : std::string(word);
+    return outcome < kOutcomeCount ? fmt::format("<color=#{}>{}</color>", palette[outcome].Hex(), word) : std::string(word);
 }
 
 }  // namespace
@@ -52,15 +54,22 @@ Color For(int outcome) {
     return Lerp(BlueGoldOutcomeColor(outcome), kWhite, kPaling);
 }
 
+Color Luminous(int outcome) {
+    const Color ink = For(outcome);
+    return Lerp(ink.Brightened(1 / std::max({ink.r, ink.g, ink.b, kDarkestInk})), kWhite, kLuminousPaling);
+}
+
 void SetRowLabels(std::span<const Handle<WorldText>> labels) {
     rowLabels.assign(labels.begin(), labels.end());
 }
 
-std::string_view Colorize(std::string_view text) {
+std::string_view Colorize(std::string_view text, Color (*color)(int outcome)) {
     if (std::ranges::none_of(kInitials, [&](std::string_view initial) { return Utf8::Contains(text, initial); })) {
         return text;
     }
-    return cache.Get(text, {For(0), For(1), For(2), For(3), For(4)}, [&] { return Terms().Replace(text, Tagged); });
+    const Palette palette{color(0), color(1), color(2), color(3), color(4)};
+    const auto tagged = [&](const Regex::Match& match) { return Tagged(match, palette); };
+    return cache.Get(text, palette, [&] { return Terms().Replace(text, tagged); });
 }
 
 void Reset() {

@@ -28,7 +28,7 @@ constexpr float kGreatFlash = 8;
 // The flash is a hand's breadth from the steel, where the full figures would white it out.
 constexpr float kFlashToIntensity = 0.05f;
 
-constexpr float kCalloutBrightness = 1.6f;
+constexpr float kCalloutBrightness = 1.3f;
 constexpr std::string_view kGreatCallout = "ui.c74ae8c3fa";
 
 int StreakCount(const RodedStrikeResult& result) {
@@ -52,11 +52,6 @@ const Cooling& CoolingOf(RodedOutcome outcome) {
         return kGoldSparks;
     }
     return outcome == RodedOutcome::Hold ? kBlueSparks : kRedSparks;
-}
-
-// An outcome's colour is an ink for paper, and would be lost against the room.
-Color Luminous(Color ink) {
-    return ink.Brightened(kCalloutBrightness / std::max({ink.r, ink.g, ink.b}));
 }
 
 ParticleSettings CoolingSparks(int capacity, float gravity) {
@@ -221,7 +216,7 @@ void RodedImpactFeedback::UpdateCallout() {
     transform.SetLocalScale(Vector3::Uniform(1 + 0.28f * std::sin(kPi * std::min(5 * u, 1.0f))));
     const RodedOutcome outcome = openingCallout ? RodedOutcome::Success : RodedOutcome::GreatSuccess;
     callout->color =
-        Luminous(RodedCodexOutcomeColors::For(static_cast<int>(outcome))).WithAlpha(std::min(3 * (1 - u), 1.0f));
+        RodedCodexOutcomeColors::Luminous(static_cast<int>(outcome)).Brightened(kCalloutBrightness).WithAlpha(std::min(3 * (1 - u), 1.0f));
 }
 
 }  // namespace Quorvane

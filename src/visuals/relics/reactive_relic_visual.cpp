@@ -15,7 +15,7 @@ constexpr float kPulseFadePerSecond = 2.3f;
 
 constexpr Vector3 kCounterPosition{0, 0.038f, -0.115f};
 constexpr int kCounterFontSize = 64;
-constexpr float kCounterCharacterSize = 0.004f;
+constexpr float kCounterCharacterSize = 0.007f;
 constexpr Color kCounterColor{0.95f, 0.71f, 0.35f};
 
 constexpr float kIdleDegreesPerSecond = 9;
