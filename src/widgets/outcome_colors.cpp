@@ -38,7 +38,8 @@ const Regex& Terms() {
 std::string Tagged(const Regex::Match& match, const Palette& palette) {
     const std::string_view word = match.Group("term").value_or(match.Text());
     const auto outcome = static_cast<int>(std::ranges::find(kWords, word) - kWords.begin());
-    return outcome < kOutcomeCount ? fmt::format("<color=#{}>{}</color>", palette[outcome].Hex(), word) : std::string(word);
+    return outcome < kOutcomeCount ? fmt::format("<color=#{}>{}</color>", palette[outcome].Hex(), word)
+                                   : std::string(word);
 }
 
 }  // namespace

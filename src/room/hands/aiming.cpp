@@ -67,7 +67,9 @@ void Targeting::RefreshInteractionTarget(const Ray& ray) {
         target.station = object.GetComponentInParents<OrnakRodedInteractable>();
         target.merchant = object.GetComponentInParents<RodedMerchantItem>();
     }
-    if (room.Held() || room.RunComplete()) {
+    // The box by which a great offered sword is picked can reach in front of the bell.
+    const bool onBell = target.station && target.station->kind == OrnakRodedInteractable::Kind::Bell;
+    if (room.Held() || room.RunComplete() || onBell) {
         return;
     }
     const float depth = fixture ? fixture->distance : SwordPickupReach;

@@ -215,8 +215,9 @@ void RodedImpactFeedback::UpdateCallout() {
     transform.SetPose({view.ViewportToWorld({0.49f, 0.445f + 0.025f * u, 0.45f}), view.GetTransform().Rotation()});
     transform.SetLocalScale(Vector3::Uniform(1 + 0.28f * std::sin(kPi * std::min(5 * u, 1.0f))));
     const RodedOutcome outcome = openingCallout ? RodedOutcome::Success : RodedOutcome::GreatSuccess;
-    callout->color =
-        RodedCodexOutcomeColors::Luminous(static_cast<int>(outcome)).Brightened(kCalloutBrightness).WithAlpha(std::min(3 * (1 - u), 1.0f));
+    callout->color = RodedCodexOutcomeColors::Luminous(static_cast<int>(outcome))
+                         .Brightened(kCalloutBrightness)
+                         .WithAlpha(std::min(3 * (1 - u), 1.0f));
 }
 
 }  // namespace Quorvane
