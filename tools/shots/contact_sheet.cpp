@@ -27,8 +27,9 @@ struct Grid {
     int columns;
 
     Rect CardRect(int index) const {
+        const int row = index / columns;
         return {static_cast<float>(index % columns * cell.width + kGutter),
-                static_cast<float>(index / columns * cell.height + kGutter), static_cast<float>(cell.width - kGutter),
+                static_cast<float>(row * cell.height + kGutter), static_cast<float>(cell.width - kGutter),
                 static_cast<float>(cell.height - kGutter)};
     }
 

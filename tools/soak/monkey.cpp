@@ -106,7 +106,7 @@ void Monkey::PlayWithPurpose() {
     }
     try {
         Testing::Player(game, random.Range(0.2f, 3)).GetOnWithTheDay();
-    } catch (const Testing::PlayerStuck&) {
+    } catch (const Testing::PlayerStuck&) {  // NOLINT(bugprone-empty-catch)
         // Being broken off in the middle of something is the point.
     }
 }

@@ -202,7 +202,7 @@ GltfFile::Elements GltfFile::Locate(int view, std::size_t offset, std::size_t co
                                     int width) const {
     const std::string_view bytes = ViewBytes(view);
     const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(componentType));
-    const auto elementSize = static_cast<std::size_t>(componentSize * width);
+    const auto elementSize = static_cast<std::size_t>(componentSize) * width;
     const std::size_t stride = std::max(Entry(model.bufferViews, view, "buffer view").byteStride, elementSize);
     if (componentSize <= 0 || count == 0 || count > kMostElements || offset > bytes.size() ||
         (count - 1) * stride + elementSize > bytes.size() - offset) {

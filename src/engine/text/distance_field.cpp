@@ -13,7 +13,7 @@ public:
     DistanceGrid(int width, int height, float initial)
         : width(width), height(height), cells(static_cast<std::size_t>(width * height), initial) {}
 
-    float& At(int x, int y) { return cells[static_cast<std::size_t>(y * width + x)]; }
+    float& At(int x, int y) { return cells[static_cast<std::size_t>(y) * width + x]; }
 
     // Squared distance separates into one sweep per axis. Nothing beyond `reach` matters, which keeps them short.
     void Spread(int reach) {

@@ -133,7 +133,10 @@ std::optional<std::string> LuDirichletSDK::RefuseStart() {
 
 bool LuDirichletSDK::Start(const DirichletOptions& options, std::string& message, std::string playerId, bool isRetry) {
     std::optional<std::string> refusal = RefuseStart();
-    if (refusal || (refusal = options.Validate())) {
+    if (!refusal) {
+        refusal = options.Validate();
+    }
+    if (refusal) {
         message = *refusal;
         return false;
     }

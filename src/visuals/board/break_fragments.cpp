@@ -34,7 +34,8 @@ void RodedBreakFragments::Emit(Vector3 origin) {
         if (!piece.body) {
             continue;
         }
-        const auto side = static_cast<float>(i - kShardsPerBreak / 2);
+        constexpr int kMiddleShard = kShardsPerBreak / 2;
+        const auto side = static_cast<float>(i - kMiddleShard);
         const auto tier = static_cast<float>(i % 3);
         piece.body->SetPose({origin + Vector3{side * 0.032f, 0.025f, 0}, {}});
         piece.body->SetLocalScale({0.055f, 0.013f, 0.02f + 0.014f * tier});

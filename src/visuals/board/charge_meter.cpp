@@ -115,7 +115,7 @@ void ChargeMeter::BeginDemo() {
     if (demo) {
         return;
     }
-    demo.emplace().started = Time::Now();
+    demo = Demo{.started = Time::Now()};
     if (board.streakText) {
         demo->previousText = board.streakText->text;
         demo->previousColor = board.streakText->color;

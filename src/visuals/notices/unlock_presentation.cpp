@@ -139,7 +139,10 @@ void RodedUnlockPresentation::Update() {
     } else if (!current && !(room->Busy() && room->player->Working())) {
         ShowNext();
     }
-    if (current && (current->age += Time::Delta()) >= current->Duration()) {
+    if (current) {
+        current->age += Time::Delta();
+    }
+    if (current && current->age >= current->Duration()) {
         current.reset();
         gap = kGapSeconds;
     }
