@@ -38,22 +38,27 @@ struct PropertyValue {
 
     template <class T>
         requires(!std::same_as<T, PropertyValue>)
-    PropertyValue(T value) {
-        if constexpr (std::same_as<T, char> || std::same_as<T, char32_t> || std::is_enum_v<T>) {
-            held = UnsupportedValue();
-        } else if constexpr (std::same_as<T, std::uint64_t>) {
-            held = Decimal{std::to_string(value)};
-        } else if constexpr (std::convertible_to<T, std::string_view>) {
-            held = std::string(value);
-        } else {
-            held = std::move(value);
-        }
-    }
+    PropertyValue(T value);
 };
 
 struct Property {
     std::string key;
     PropertyValue value;
 };
+
+// Defined once `Property` is complete: assigning to `held` destroys what it held, a map among the possibilities.
+template <class T>
+    requires(!std::same_as<T, PropertyValue>)
+PropertyValue::PropertyValue(T value) {
+    if constexpr (std::same_as<T, char> || std::same_as<T, char32_t> || std::is_enum_v<T>) {
+        held = UnsupportedValue();
+    } else if constexpr (std::same_as<T, std::uint64_t>) {
+        held = Decimal{std::to_string(value)};
+    } else if constexpr (std::convertible_to<T, std::string_view>) {
+        held = std::string(value);
+    } else {
+        held = std::move(value);
+    }
+}
 
 }  // namespace Tessaro
