@@ -292,6 +292,46 @@ TEST_F(StrikeTest, RelicsQuickenTheHammer) {
     }
 }
 
+TEST_F(StrikeTest, ANewSwordTakesItsLineFromItsSerialUnlessItIsGivenOne) {
+    const struct {
+        int serial;
+        SwordLineage lineage;
+        int parent;
+        int branch;
+    } cases[] = {
+        {1, {}, 0, 0},
+        {2, {}, 1, 0},
+        {3, {}, 2, 0},
+        {4, {}, 0, 0},
+        {0, {}, 1, 0},
+        {7, {.parent = 5}, 2, 0},
+        {7, {.branch = 3}, 0, 1},
+        {7, {.parent = 1, .branch = -1}, 1, 0},
+    };
+    for (const auto& [serial, lineage, parent, branch] : cases) {
+        sword.Renew(serial, &balance, lineage);
+        EXPECT_EQ(sword.visualParent, parent) << serial;
+        EXPECT_EQ(sword.visualBranch, branch) << serial;
+    }
+}
+
+TEST_F(StrikeTest, ARenewedSwordKeepsOnlyWhereItLies) {
+    Strike("SSSSS");
+    sword.broken = sword.noviceReachedFive = sword.noviceRewindUsed = sword.rewindNextStrikeProtected = true;
+    sword.place = SwordState::Place::Rack;
+    sword.supplyLandingSlot = 2;
+    sword.Renew(9, nullptr, {.seafood = true});
+    EXPECT_EQ(sword.place, SwordState::Place::Rack);
+    EXPECT_EQ(sword.supplyLandingSlot, 2);
+    EXPECT_EQ(sword.lastOutcome, RodedOutcome::Success);
+    EXPECT_EQ(sword.serial, 9);
+    EXPECT_TRUE(sword.seafood);
+    EXPECT_EQ(sword.grade + sword.strikes + sword.effects.successStreak, 0);
+    EXPECT_FALSE(sword.broken || sword.noviceReachedFive || sword.noviceRewindUsed || sword.rewindNextStrikeProtected);
+    EXPECT_EQ(sword.value, 320);
+    EXPECT_EQ(sword.effects.peak, 320);
+}
+
 TEST_F(StrikeTest, APlainSwordCoolsInThreeBlowsUnlessThePassWarmsIt) {
     sword.heated = true;
     Strike("H");
