@@ -1,3 +1,5 @@
+#include "model/rules/deck.h"
+#include "model/rules/sword_value.h"
 #include "rules_fixture.h"
 
 namespace Quorvane {
@@ -10,6 +12,40 @@ protected:
         ASSERT_TRUE(run.NextRound());
     }
 };
+
+// The figures of a day that relics set when it begins.
+
+double Swords(const RodedCampaign& run) {
+    return run.SwordSupply();
+}
+
+double FirstSwordGrade(const RodedCampaign& run) {
+    return run.supplyGrade;
+}
+
+double OtherSwordsGrade(const RodedCampaign& run) {
+    return run.supplyAllGrade;
+}
+
+double Credits(const RodedCampaign& run) {
+    return run.swordCredits;
+}
+
+double DayQuota(const RodedCampaign& run) {
+    return run.Quota();
+}
+
+double NewSwordValue(const RodedCampaign& run) {
+    const RodedEnhancementBalance balance;
+    SwordState sword;
+    sword.Renew(1, &balance);
+    RodedEconomy::RefreshValue(sword, run, balance);
+    return sword.value;
+}
+
+double GreatWeight(const RodedCampaign& run) {
+    return RodedEconomy::Deck(run)[static_cast<std::size_t>(RodedOutcome::GreatSuccess)];
+}
 
 TEST_F(CampaignTest, AMissedTributeIsJudgedByAngerPardonAndDeadline) {
     const struct {
@@ -64,6 +100,45 @@ TEST_F(CampaignTest, EndlessPlayOutgrowsTheTableButStaysFinite) {
     EXPECT_EQ(run.Quota(), 3000);
     BeginDay(9999);
     EXPECT_TRUE(std::isfinite(run.Quota() + run.RerollPrice() + run.merchantOffers.at(1).price));
+}
+
+TEST_F(CampaignTest, RelicsShapeTheNextDay) {
+    // Day 1 is settled with this share of its quota offered, the best sword at `offeredGrade`; day 2 is read.
+    const struct {
+        const char* relics;
+        double share;
+        int offeredGrade;
+        double (*figure)(const RodedCampaign&);
+        double expected;
+    } cases[] = {
+        {"", 1, 14, Swords, 3},
+        {"supply", 0, 0, Swords, 4},
+        {"", 1, 14, FirstSwordGrade, 0},
+        {"testament", 1, 14, FirstSwordGrade, 4},
+        {"testament", 1, 9, FirstSwordGrade, 0},
+        {"testament", 0.99, 14, FirstSwordGrade, 0},
+        {"badge", 1, 0, OtherSwordsGrade, 2},
+        {"badge", 0.99, 0, OtherSwordsGrade, 0},
+        {"lifecontract", 0, 0, OtherSwordsGrade, 7},
+        {"collector", 1, 0, Credits, 1},
+        {"collector", 0.99, 0, Credits, 0},
+        {"", 1, 0, DayQuota, 2000},
+        {"letter", 1, 0, DayQuota, 1800},
+        {"royalchange", 1.5, 0, DayQuota, 2000 - 270},
+        {"royalchange", 10, 0, DayQuota, 2000 - 600},
+        {"royalchange", 0.99, 0, DayQuota, 2000},
+        {"hearth", 1, 0, NewSwordValue, 340},
+        {"hearth", 0.99, 0, NewSwordValue, 320},
+        {"mourning", 0.99, 0, GreatWeight, 3},
+        {"mourning", 1, 0, GreatWeight, 2},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.relics << ' ' << row.share << ' ' << row.offeredGrade);
+        Restart(row.relics);
+        run.roundOfferedGrade = row.offeredGrade;
+        EndDay(row.share * run.Quota());
+        EXPECT_EQ(row.figure(run), row.expected);
+    }
 }
 
 TEST_F(CampaignTest, RelicsRewardAMetTribute) {

@@ -79,9 +79,9 @@ TEST_F(ChancesTest, RelicsLowerTheRisk) {
         const char* blows;
         int breaks;
     } cases[] = {
-        {"tongs", "GGS", 200}, {"tongs", "GGG", 150},    {"star", "G", 120},    {"star", "g", 200},
-        {"star", "GH", 200},   {"thread", "H", 160},     {"brace", "SsS", 188}, {"brace", "SSSSSSSS", 164},
-        {"repair", "D", 170},  {"repair", "DDDDDD", 80},
+        {"seal", "", 180},     {"seal tongs", "GGG", 135}, {"tongs", "GGS", 200}, {"tongs", "GGG", 150},
+        {"star", "G", 120},    {"star", "g", 200},         {"star", "GH", 200},   {"thread", "H", 160},
+        {"brace", "SsS", 188}, {"brace", "SSSSSSSS", 164}, {"repair", "D", 170},  {"repair", "DDDDDD", 80},
     };
     for (const auto& [relics, blows, breaks] : cases) {
         Restart(relics);

@@ -125,12 +125,47 @@ TEST_F(StrikeTest, RelicsChargeTheFever) {
 }
 
 TEST_F(StrikeTest, BreaksPayTheRun) {
-    Restart("sieve funeralledger");
-    Strike("GGGX|GGGSX|GGGSX|GGGSX");
-    EXPECT_EQ(run.wallet, 2000);
-    EXPECT_EQ(run.brokenSwords, 4);
-    BeginDay(2);
-    EXPECT_EQ(run.SwordSupply(), 5);
+    const struct {
+        const char* relics;
+        const char* blows;
+        int broken;
+        double gold;
+        int swordsNextDay;
+    } cases[] = {
+        {"", "GGGSX", 1, 0, 3},
+        {"sieve", "X", 1, 500, 3},
+        {"sieve", "SD", 0, 0, 3},
+        {"funeralledger", "GGGX", 1, 0, 3},
+        {"funeralledger", "GGGSX", 1, 0, 4},
+        {"sieve funeralledger", "GGGX|GGGSX|GGGSX|GGGSX", 4, 2000, 5},
+    };
+    for (const auto& [relics, blows, broken, gold, swordsNextDay] : cases) {
+        Restart(relics);
+        Strike(blows);
+        EXPECT_EQ(run.brokenSwords, broken) << relics << ' ' << blows;
+        EXPECT_EQ(run.wallet, gold) << relics << ' ' << blows;
+        EXPECT_EQ(run.breakGoldEarned, gold) << relics << ' ' << blows;
+        BeginDay(2);
+        EXPECT_EQ(run.SwordSupply(), swordsNextDay) << relics << ' ' << blows;
+    }
+}
+
+TEST_F(StrikeTest, TwinsealCopiesASwordThatSurvives) {
+    const struct {
+        const char* relics;
+        const char* blows;
+        double luck;
+        bool copied;
+    } cases[] = {
+        {"twinseal", "S", 0.019, true},      {"twinseal", "S", 0.02, false},          {"twinseal", "SX", 0, false},
+        {"twinseal phoenix", "SX", 0, true}, {"twinseal cornerstone", "SX", 0, true}, {"", "S", 0, false},
+    };
+    for (const auto& [relics, blows, chance, copied] : cases) {
+        Restart(relics);
+        luck = chance;
+        Strike(blows);
+        EXPECT_EQ(sword.effects.duplicateRequested, copied) << relics << ' ' << blows << ' ' << chance;
+    }
 }
 
 TEST_F(StrikeTest, TheReceiptListsTheOutcomeAndThenEachRelic) {
@@ -214,10 +249,87 @@ TEST_F(StrikeTest, AFeverRunsItsTimeAndEndsWithItsReward) {
     EXPECT_EQ(sword.value, 480);
 }
 
+TEST_F(StrikeTest, RelicsLengthenTheFeverAndRewardItsEnd) {
+    const struct {
+        const char* relics;
+        const char* feverBlows;
+        float seconds;
+        bool ends;
+        int bonus;
+    } cases[] = {
+        {"", "", 4, true, 0},         {"redglass", "", 5, true, 0},   {"everwick", "", 6, true, 0},
+        {"headless", "", 4, true, 1}, {"headless", "x", 4, false, 0},
+    };
+    for (const auto& [relics, feverBlows, seconds, ends, bonus] : cases) {
+        Restart(relics);
+        ASSERT_TRUE(StartFeverAt(10));
+        Strike(feverBlows);
+        EXPECT_FALSE(RodedEconomy::FinishFever(sword, run, balance, 9.99f + seconds)) << relics << ' ' << feverBlows;
+        EXPECT_EQ(RodedEconomy::FinishFever(sword, run, balance, 10 + seconds), ends) << relics << ' ' << feverBlows;
+        EXPECT_EQ(sword.effects.feverEndBonus, bonus) << relics << ' ' << feverBlows;
+        EXPECT_EQ(sword.grade, bonus) << relics << ' ' << feverBlows;
+    }
+}
+
 TEST_F(StrikeTest, RelicsQuickenTheHammer) {
-    Restart("speed bellows loop");
-    EXPECT_FLOAT_EQ(RodedReworkRules::Speed(run, true), 1.45f);
-    EXPECT_FLOAT_EQ(RodedReworkRules::Speed(run, false), 1.35f);
+    const struct {
+        const char* relics;
+        bool fever;
+        float speed;
+    } cases[] = {
+        {"", true, 1},
+        {"speed", false, 1.15f},
+        {"bellows", true, 1.3f},
+        {"bellows", false, 1},
+        {"loop", false, 1.2f},
+        {"loop", true, 1},
+        {"speed bellows loop", true, 1.45f},
+        {"speed bellows loop", false, 1.35f},
+    };
+    for (const auto& [relics, fever, speed] : cases) {
+        Restart(relics);
+        EXPECT_FLOAT_EQ(RodedReworkRules::Speed(run, fever), speed) << relics << ' ' << fever;
+    }
+}
+
+TEST_F(StrikeTest, ANewSwordTakesItsLineFromItsSerialUnlessItIsGivenOne) {
+    const struct {
+        int serial;
+        SwordLineage lineage;
+        int parent;
+        int branch;
+    } cases[] = {
+        {1, {}, 0, 0},
+        {2, {}, 1, 0},
+        {3, {}, 2, 0},
+        {4, {}, 0, 0},
+        {0, {}, 1, 0},
+        {7, {.parent = 5}, 2, 0},
+        {7, {.branch = 3}, 0, 1},
+        {7, {.parent = 1, .branch = -1}, 1, 0},
+    };
+    for (const auto& [serial, lineage, parent, branch] : cases) {
+        sword.Renew(serial, &balance, lineage);
+        EXPECT_EQ(sword.visualParent, parent) << serial;
+        EXPECT_EQ(sword.visualBranch, branch) << serial;
+    }
+}
+
+TEST_F(StrikeTest, ARenewedSwordKeepsOnlyWhereItLies) {
+    Strike("SSSSS");
+    sword.broken = sword.noviceReachedFive = sword.noviceRewindUsed = sword.rewindNextStrikeProtected = true;
+    sword.place = SwordState::Place::Rack;
+    sword.supplyLandingSlot = 2;
+    sword.Renew(9, nullptr, {.seafood = true});
+    EXPECT_EQ(sword.place, SwordState::Place::Rack);
+    EXPECT_EQ(sword.supplyLandingSlot, 2);
+    EXPECT_EQ(sword.lastOutcome, RodedOutcome::Success);
+    EXPECT_EQ(sword.serial, 9);
+    EXPECT_TRUE(sword.seafood);
+    EXPECT_EQ(sword.grade + sword.strikes + sword.effects.successStreak, 0);
+    EXPECT_FALSE(sword.broken || sword.noviceReachedFive || sword.noviceRewindUsed || sword.rewindNextStrikeProtected);
+    EXPECT_EQ(sword.value, 320);
+    EXPECT_EQ(sword.effects.peak, 320);
 }
 
 TEST_F(StrikeTest, APlainSwordCoolsInThreeBlowsUnlessThePassWarmsIt) {

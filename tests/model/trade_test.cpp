@@ -112,6 +112,20 @@ TEST_F(TradeTest, TheMerchantsStallGrows) {
     EXPECT_THAT(Goods(), testing::Not(testing::Contains("oblivion")));
 }
 
+TEST_F(TradeTest, RelicsWidenTheStallFromTheNextVisit) {
+    const struct {
+        const char* relics;
+        std::size_t goods;
+        int plainSwords;
+    } cases[] = {{"", 4, 2}, {"ghostledger", 6, 2}, {"silverpermit", 4, 4}};
+    for (const auto& [relics, goods, plainSwords] : cases) {
+        Restart(relics);
+        BeginDay(3);
+        EXPECT_EQ(Goods().size(), goods) << relics;
+        EXPECT_EQ(run.merchantOffers[0].Remaining(), plainSwords) << relics;
+    }
+}
+
 TEST_F(TradeTest, EachFurtherUnitCostsThreeTimesAsMuch) {
     BeginDay(3);
     run.wallet = 3999;
