@@ -1,6 +1,9 @@
 #include "dragon/displays/tear_calendar.h"
 #include "dragon/merchant/ghost_merchant.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
@@ -65,6 +68,34 @@ TEST_F(MerchantTest, HeComesOnTheThirdDaySellsAndFadesAtTheBell) {
     harness.Run(1.3);
     EXPECT_FALSE(Ghost().Body());
     EXPECT_EQ(CalendarLine(), T("calendar.merchant_departed"));
+}
+
+// His materials are shared with every later visit, so the fade works on copies.
+TEST_F(MerchantTest, HisFadeDimsHimWithoutTouchingTheSharedMaterials) {
+    WaitForTrade();
+    struct Shared {
+        std::shared_ptr<Material> material;
+        Material before;
+    };
+    std::vector<Shared> shared;
+    for (const Renderer* surface : Ghost().Body()->Owner().GetComponentsInChildren<Renderer>()) {
+        for (const std::shared_ptr<Material>& material : surface->materials) {
+            if (material) {
+                shared.push_back({material, *material});
+            }
+        }
+    }
+    const std::vector<Light*> lights = Ghost().Body()->Owner().GetComponentsInChildren<Light>();
+    ASSERT_FALSE(shared.empty());
+    ASSERT_FALSE(lights.empty());
+    const float brightness = lights.front()->intensity;
+
+    Ghost().Depart();
+    harness.Run(0.6);
+    for (const auto& [material, before] : shared) {
+        EXPECT_EQ(*material, before) << material->name;
+    }
+    EXPECT_LT(lights.front()->intensity, 0.8f * brightness);
 }
 
 TEST_F(MerchantTest, TheLastSaleSendsHimAway) {

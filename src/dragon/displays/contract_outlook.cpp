@@ -19,8 +19,12 @@ using RodedLocalization::F;
 
 constexpr double kLetterDiscount = 0.9;
 
+// The room's notices hang from 12% of the screen's height, which is never less than 129 of these units; the panel
+// ends clear of them.
 constexpr Vector2 kPanelSize{700, 100};
-constexpr float kPanelTop = 45;
+constexpr float kPanelTop = 24;
+constexpr float kDayLineTop = kPanelTop + 7;
+constexpr float kQuotaLineTop = kPanelTop + 45;
 constexpr float kWidestQuota = 668;
 constexpr int kSmallestQuota = 17;
 constexpr Color kPanelColor{0.045f, 0.032f, 0.018f, 0.95f};
@@ -77,7 +81,7 @@ void RodedContractOutlook::OnGui() {
                    .alignment = TextAnchor::MiddleCenter,
                    .wordWrap = false,
                    .textColor = kDayColor};
-    RodedGoldCurrency::Label({x + 12, 52, 676, 38}, DayLine(), style);
+    RodedGoldCurrency::Label({x + 12, kDayLineTop, 676, 38}, DayLine(), style);
 
     const std::string& quota = QuotaLine();
     style.fontSize = 28;
@@ -85,7 +89,7 @@ void RodedContractOutlook::OnGui() {
     while (style.fontSize > kSmallestQuota && RodedGoldCurrency::Measure(quota, style).x > kWidestQuota) {
         --style.fontSize;
     }
-    RodedGoldCurrency::Label({x + 12, 90, 676, 45}, quota, style);
+    RodedGoldCurrency::Label({x + 12, kQuotaLineTop, 676, 45}, quota, style);
 }
 
 }  // namespace Quorvane
