@@ -68,6 +68,18 @@ TEST_F(AdJourneyTest, ThePassIsGrantedByItsAdAndNotOtherwise) {
     Choose("获得");
     harness.Run(6);
     EXPECT_TRUE(Campaign().HasAdPass());
+
+    // Opened again, the page knows the pass from the run, and its button is spent.
+    harness.Press(Key::Escape);
+    harness.Step(2);
+    ASSERT_TRUE(player.TapButton(RodedMobileAction::AdPass));
+    harness.Step(2);
+    ASSERT_EQ(FindText("已获得").value().text, "已获得");
+    Choose("已获得");
+    harness.Run(1);
+    EXPECT_TRUE(FindText(RodedPassDesign::kOwned));
+    EXPECT_FALSE(FindText("广告准备中…"));
+    EXPECT_EQ(Dialog().Shown(), RodedRewardUI::Page::Pass);
 }
 
 TEST_F(AdJourneyTest, AVerifiedRescueSurvivesALoginThatFailsAndIsRetried) {

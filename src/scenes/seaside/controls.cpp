@@ -21,8 +21,10 @@ struct Caption {
 };
 
 constexpr Caption kButton{{0.08f, 0.13f, 0.15f, 0.42f}, {0.94f, 0.98f, 0.96f, 0.95f}, 17, 12};
-constexpr Caption kLookHint{{0, 0, 0, 0}, {0.92f, 0.97f, 0.95f, 0.78f}, 12, 10};
-constexpr Caption kKeyBar{{0.05f, 0.08f, 0.1f, 0.42f}, {0.94f, 0.97f, 0.95f, 0.9f}, 12, 10};
+constexpr Color kHintShade{0.05f, 0.08f, 0.1f, 0.42f};
+// Pale words on their own vanish against the surf and the sand, so the look hint has the key bar's shade behind it.
+constexpr Caption kLookHint{kHintShade, {0.92f, 0.97f, 0.95f, 0.78f}, 12, 10};
+constexpr Caption kKeyBar{kHintShade, {0.94f, 0.97f, 0.95f, 0.9f}, 12, 10};
 constexpr Caption kInvitation{{0.06f, 0.09f, 0.12f, 0.77f}, kWhite, 16, 12, true};
 
 Rect ToGui(const Rect& rect) {
