@@ -10,6 +10,10 @@ std::string ShippedAssetFolder() {
     return ZERUR_SOURCE_DIR "/assets";
 }
 
+std::string SourceFolder() {
+    return ZERUR_SOURCE_DIR "/src";
+}
+
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "zerur-XXXXXX") {
     if (!mkdtemp(path.data())) {
         throw std::runtime_error("Cannot make " + path);

@@ -8,6 +8,9 @@ namespace Testing {
 /// The assets that the game ships.
 std::string ShippedAssetFolder();
 
+/// The game's source code.
+std::string SourceFolder();
+
 /// An empty folder that is removed with this object.
 class TemporaryFolder {
 public:
