@@ -60,6 +60,32 @@ TEST_F(AdsTest, AnAdVerifiedTwiceGrantsOnceAndOneClosedEarlyGrantsNothing) {
     EXPECT_EQ(Grants(), 0);
 }
 
+TEST_F(AdsTest, ARequestHasAShortIdAndABlankScenarioReachesTheKitAsDefault) {
+    SignIn();
+    gate = std::make_shared<RodedAdRewardGate>();
+    ASSERT_TRUE(RodedAdRewards::TryRequest(" ", gate, message));
+    EXPECT_EQ(LuDirichletSDK::Instance().GetDiagnostics().adScenario, "default");
+    EXPECT_THAT(Files::Read(Diagnostics::LogPath()),
+                testing::ContainsRegex(R"("eventName":"requested","request":"[0-9a-f]{12}","scenario":" ")"));
+    harness.Run(6);
+    EXPECT_FALSE(gate->TryApply(false, [] { ADD_FAILURE() << "granted in another run"; }));
+    EXPECT_EQ(Grants(), 1);
+}
+
+TEST(AdRewards, CanBeGrantedOnlyWithinAVerifiedScopeOnAPhone) {
+    for (const Platform platform : {Platform::Phone, Platform::Desktop}) {
+        ServicesHarness harness(platform);
+        bool granted = false;
+        RodedAdRewards::ApplyVerified([&] {
+            RodedAdRewards::ApplyVerified([] {});
+            granted = RodedAdRewards::CanGrant();
+        });
+        EXPECT_EQ(granted, platform == Platform::Phone);
+        EXPECT_THROW(RodedAdRewards::ApplyVerified([] { throw std::runtime_error("refused"); }), std::runtime_error);
+        EXPECT_FALSE(RodedAdRewards::CanGrant());
+    }
+}
+
 TEST_F(AdsTest, AFailureKeepsAVerifiedRewardAndShowsOnlyASafeCode) {
     SignIn();
     for (const auto& [code, shown] : {std::pair("-40001", "-40001"),
