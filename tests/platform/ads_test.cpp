@@ -65,8 +65,15 @@ TEST_F(AdsTest, ARequestHasAShortIdAndABlankScenarioReachesTheKitAsDefault) {
     gate = std::make_shared<RodedAdRewardGate>();
     ASSERT_TRUE(RodedAdRewards::TryRequest(" ", gate, message));
     EXPECT_EQ(LuDirichletSDK::Instance().GetDiagnostics().adScenario, "default");
-    EXPECT_THAT(Files::Read(Diagnostics::LogPath()),
-                testing::ContainsRegex(R"("eventName":"requested","request":"[0-9a-f]{12}","scenario":" ")"));
+    EXPECT_THAT(
+        Files::Read(Diagnostics::LogPath()),
+        testing::ContainsRegex(
+            R"(\{"utc":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{7}Z","eventName":"requested",)"
+            R"("request":"[0-9a-f]{12}","scenario":" ","sdkVersion":"5\.3\.1\.8",)"
+            R"("pluginVersion":"5318\.v1-preview\.1","gameVersion":"[^"]*","packageName":"com\.quorvane\.zerur",)"
+            R"("initialization":"Ready","stage":"Idle","errorSource":"","errorCode":"","message":"",)"
+            R"("adNetwork":"not supplied by callback","placementId":1000002,"initializationAttempt":1,)"
+            R"("elapsedSeconds":0(\.0)?,"sdkStageSeconds":0(\.0)?,"sdkOperationSeconds":0(\.0)?\})"));
     harness.Run(6);
     EXPECT_FALSE(gate->TryApply(false, [] { ADD_FAILURE() << "granted in another run"; }));
     EXPECT_EQ(Grants(), 1);
