@@ -60,6 +60,39 @@ TEST_F(AdsTest, AnAdVerifiedTwiceGrantsOnceAndOneClosedEarlyGrantsNothing) {
     EXPECT_EQ(Grants(), 0);
 }
 
+TEST_F(AdsTest, ARequestHasAShortIdAndABlankScenarioReachesTheKitAsDefault) {
+    SignIn();
+    gate = std::make_shared<RodedAdRewardGate>();
+    ASSERT_TRUE(RodedAdRewards::TryRequest(" ", gate, message));
+    EXPECT_EQ(LuDirichletSDK::Instance().GetDiagnostics().adScenario, "default");
+    EXPECT_THAT(
+        Files::Read(Diagnostics::LogPath()),
+        testing::ContainsRegex(
+            R"(\{"utc":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}\.[0-9]{7}Z","eventName":"requested",)"
+            R"("request":"[0-9a-f]{12}","scenario":" ","sdkVersion":"5\.3\.1\.8",)"
+            R"("pluginVersion":"5318\.v1-preview\.1","gameVersion":"[^"]*","packageName":"com\.quorvane\.zerur",)"
+            R"("initialization":"Ready","stage":"Idle","errorSource":"","errorCode":"","message":"",)"
+            R"("adNetwork":"not supplied by callback","placementId":1000002,"initializationAttempt":1,)"
+            R"("elapsedSeconds":0(\.0)?,"sdkStageSeconds":0(\.0)?,"sdkOperationSeconds":0(\.0)?\})"));
+    harness.Run(6);
+    EXPECT_FALSE(gate->TryApply(false, [] { ADD_FAILURE() << "granted in another run"; }));
+    EXPECT_EQ(Grants(), 1);
+}
+
+TEST(AdRewards, CanBeGrantedOnlyWithinAVerifiedScopeOnAPhone) {
+    for (const Platform platform : {Platform::Phone, Platform::Desktop}) {
+        ServicesHarness harness(platform);
+        bool granted = false;
+        RodedAdRewards::ApplyVerified([&] {
+            RodedAdRewards::ApplyVerified([] {});
+            granted = RodedAdRewards::CanGrant();
+        });
+        EXPECT_EQ(granted, platform == Platform::Phone);
+        EXPECT_THROW(RodedAdRewards::ApplyVerified([] { throw std::runtime_error("refused"); }), std::runtime_error);
+        EXPECT_FALSE(RodedAdRewards::CanGrant());
+    }
+}
+
 TEST_F(AdsTest, AFailureKeepsAVerifiedRewardAndShowsOnlyASafeCode) {
     SignIn();
     for (const auto& [code, shown] : {std::pair("-40001", "-40001"),

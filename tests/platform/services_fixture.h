@@ -19,11 +19,17 @@ inline Quorvane::LocalServices& Local() {
 /// The platform's services over their stand-ins, with no game above them.
 class ServicesHarness : public EngineHarness {
 public:
+    /// What the gate holds up in place of a room, at every launch until the harness is gone.
+    static inline std::function<std::unique_ptr<Quorvane::TapTap::GatedPlay>()> play;
+
     explicit ServicesHarness(Engine::Platform platform = Engine::Platform::Phone)
         : EngineHarness({.platform = platform, .frameSeconds = 0.1}, {.load = Load, .unload = Unload}) {}
+    ~ServicesHarness() { play = nullptr; }
 
 private:
-    static void Load() { Quorvane::LoadPlatform(Local().Ports(), std::make_unique<Quorvane::TapTap::GatedPlay>()); }
+    static void Load() {
+        Quorvane::LoadPlatform(Local().Ports(), play ? play() : std::make_unique<Quorvane::TapTap::GatedPlay>());
+    }
 
     static void Unload() {
         Quorvane::ResetPlatform();

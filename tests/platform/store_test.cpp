@@ -1,5 +1,11 @@
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+
 #include "engine/core/time.h"
+#include "model/progress/achievements.h"
 #include "model/progress/codex.h"
+#include "model/save/ad_pass_store.h"
 #include "model/save/save_store.h"
 #include "model/settings/user_settings.h"
 #include "platform/services_fixture.h"
@@ -20,6 +26,95 @@ RodedTapTapAccessFlow& Flow() {
 struct FullDisk final : Files::Interceptor {
     bool Allows(std::string_view /*operation*/, const std::string& path) override { return !path.ends_with(".tmp"); }
 };
+
+// Notes the documents in the order in which they reach the disk, the run when the gate asks for it. A background write
+// that it starts is held until then, so that it is still pending when the others are saved.
+class SaveOrder final : public Files::Interceptor {
+public:
+    class Play final : public GatedPlay {
+    public:
+        explicit Play(SaveOrder& order) : order(order) {}
+
+        bool SaveRun() override {
+            order.Note("run");
+            order.Release();
+            return true;
+        }
+
+    private:
+        SaveOrder& order;
+    };
+
+    /// Forgets what was saved so far and starts a background write.
+    void Pend() {
+        {
+            const std::scoped_lock lock(mutex);
+            held = true;
+            saved.clear();
+        }
+        ASSERT_TRUE(RodedSaveStore::WriteDeferred(RodedAdPassStore::AccountName, RodedAdPassStore::AccountDocument{1}));
+    }
+
+    std::vector<std::string> Saved() {
+        const std::scoped_lock lock(mutex);
+        return saved;
+    }
+
+    bool Allows(std::string_view operation, const std::string& path) override {
+        const std::string name = std::filesystem::path(path).filename();
+        if (operation == "open" && name == "adpass_account.json.tmp") {
+            std::unique_lock lock(mutex);
+            // A read would wait for this write, and so never come to release it.
+            EXPECT_TRUE(released.wait_for(lock, std::chrono::seconds(10), [&] { return !held; }));
+            held = false;
+        } else if (operation == "replace" && name.ends_with(".json")) {
+            Note(name.substr(0, name.size() - std::string_view(".json").size()));
+        }
+        return true;
+    }
+
+private:
+    void Note(std::string name) {
+        const std::scoped_lock lock(mutex);
+        saved.push_back(std::move(name));
+    }
+
+    void Release() {
+        {
+            const std::scoped_lock lock(mutex);
+            held = false;
+        }
+        released.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+    std::vector<std::string> saved;
+};
+
+TEST(Store, SavesTheRunFirstAndTheSettingsLastWhenAccessIsLostAndAtQuit) {
+    SaveOrder order;
+    ServicesHarness::play = [&] { return std::make_unique<SaveOrder::Play>(order); };
+    ServicesHarness harness;
+    PassStoreGate();
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        // Every read waits for the write in the background, so the records are read first.
+        RodedCodex::FoundRelic("apron");
+        RodedAchievements::Has(RodedAchievements::kClear);
+        order.Pend();
+        RodedCodex::DiscoverRelic(quit ? "apron" : "badge");
+        // The store is busy, so this waits to be saved with the rest.
+        RodedAchievements::Earn(quit ? RodedAchievements::kClear : RodedAchievements::kFirstDeath, false);
+        quit ? harness.Quit() : harness.SetPaused(true);
+        EXPECT_THAT(order.Saved(), testing::ElementsAre("run", "adpass_account", "codex", "achievements", "settings"));
+        if (!quit) {
+            harness.SetPaused(false);
+            ASSERT_EQ(Flow().State(), Allowed);
+        }
+    }
+}
 
 TEST(Store, CallsNoServiceBeforeConsentAndAsksForItOnlyOnce) {
     ServicesHarness harness;
