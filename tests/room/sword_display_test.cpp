@@ -7,6 +7,7 @@
 #include "sword/body/weapon_geometry.h"
 #include "sword/form/sword_evolution.h"
 #include "sword/form/sword_metamorphosis.h"
+#include "sword/weapon_model.h"
 #include "workshop/first_person.h"
 
 namespace Quorvane {
@@ -102,6 +103,31 @@ TEST_F(SwordDisplayTest, EachFormLiesOnTheAnvilWithTheStrikeContactOnItsBlade) {
     player.LeaveAnvil(true);
     EXPECT_EQ(Room().strikeContact->Position(), face);
     EXPECT_EQ(Room().player->workLookPitch, 10);
+}
+
+TEST_F(SwordDisplayTest, AFormWhoseGuardReachesBelowItsBladeLeansOnTheGuardAndTheTip) {
+    const float face = Room().strikeContact->Position().y;
+    OrnakSword& sword = player.BringToAnvil();
+    sword.visualParent = sword.visualBranch = 0;
+    sword.grade = 20;
+    harness.Run(1);
+
+    // This one has a round guard, much wider than its blade is thick. It lies on the anvil on either side of the
+    // contact, and so is not tipped by the hammer.
+    ASSERT_EQ(sword.Evolution().AppearanceId(), 15);
+    const Transform& model = sword.ShownModel()->GetTransform();
+    const float contact = sword.ShownModel()->GetComponent<RodedWeaponModel>()->contactInModel.y;
+    const auto lowest = [&](bool beyond) {
+        float height = kInfinity;
+        for (const Vector3 corner : RodedWeaponGeometry::SupportPoints(model)) {
+            if ((corner.y > contact) == beyond) {
+                height = std::min(height, model.PointToWorld(corner).y);
+            }
+        }
+        return height - face;
+    };
+    EXPECT_NEAR(lowest(false), 0, 0.002);
+    EXPECT_NEAR(lowest(true), 0, 0.002);
 }
 
 TEST_F(SwordDisplayTest, ADroppedSwordClattersRestsOnItsVisibleBodyAndIsPickedByIt) {

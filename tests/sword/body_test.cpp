@@ -1,5 +1,6 @@
 #include "sword/body/sword_collision.h"
 #include "sword/body/weapon_geometry.h"
+#include "sword/rigs/seafood_presentation.h"
 #include "sword/sword_fixture.h"
 
 namespace Quorvane {
@@ -51,14 +52,17 @@ TEST_F(SwordTest, AnUnmeasuredModelGetsSixSlabsAndABoxForEachMovingPart) {
     Transform& model = AddModel(&sword.GetTransform());
     Transform& rotor = AddBlock(*RodedWeaponGeometry::Body(model), {3, 1, 0}, kUnitScale);
     model.Owner().AddComponent<SpinningRig>().rotor = &rotor;
+    Transform& tassel = AddBlock(*RodedWeaponGeometry::Body(model), {-3, 1, 0}, kUnitScale);
+    model.Owner().AddComponent<Seafood::SeafoodPresentation>().tassels = {&tassel};
     RodedSwordCollision::Fit(sword, model.Owner());
     harness.Step();
 
     const auto count = [&](auto&& test) { return std::ranges::count_if(sword.PickupColliders(), test); };
     EXPECT_EQ(count([](Handle<Collider> box) { return box->ActiveAndEnabled(); }), 0);
     sword.SetPlace(OrnakSword::Place::Tribute);
-    EXPECT_EQ(count([](Handle<Collider> box) { return box->ActiveAndEnabled() && box->isTrigger; }), 7);
+    EXPECT_EQ(count([](Handle<Collider> box) { return box->ActiveAndEnabled() && box->isTrigger; }), 8);
     EXPECT_EQ(count([](Handle<Collider> box) { return box->WorldBounds().Max().x > 1; }), 1);
+    EXPECT_EQ(count([](Handle<Collider> box) { return box->WorldBounds().Min().x < -1; }), 1);
 }
 
 TEST_F(SwordTest, TheRoomGetsBackItsContactAndItsCameraAfterAnyNumberOfForms) {

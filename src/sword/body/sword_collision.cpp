@@ -4,6 +4,7 @@
 
 #include "sword/body/weapon_geometry.h"
 #include "sword/form/form_rig.h"
+#include "sword/rigs/seafood_presentation.h"
 #include "sword/sword.h"
 #include "sword/weapon_model.h"
 
@@ -95,6 +96,9 @@ void AddBoxes(OrnakSword& sword, Transform& model, Transform& frame, const std::
 std::vector<Group> GroupByMovingPart(const Transform& model, Transform& body) {
     std::vector<Transform*> movingParts;
     model.Owner().ForEachComponent<FormRig>([&](const FormRig& rig) { rig.ListMovingParts(movingParts); });
+    if (const auto* seafood = model.Owner().GetComponent<Seafood::SeafoodPresentation>()) {
+        seafood->ListMovingParts(movingParts);
+    }
 
     std::vector<Group> groups{{&body, {}}};
     RodedWeaponGeometry::ForEachSolid(model, Search::IncludeInactive, [&](const MeshRenderer& solid) {

@@ -51,20 +51,25 @@ Bounds BoundsIn(const Transform& model) {
     return bounds.value_or(Bounds{});
 }
 
+std::vector<Vector3> SupportPoints(const Transform& model) {
+    if (const RodedWeaponModel* baked = Baked(model); baked && !baked->supportVertices.empty()) {
+        return baked->supportVertices;
+    }
+    std::vector<Vector3> points;
+    ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
+        const Matrix4 toModel = PartToFrame(part, model);
+        for (const Vector3 vertex : part.mesh->Data().positions) {
+            points.push_back(toModel.Point(vertex));
+        }
+    });
+    return points;
+}
+
 std::optional<Bounds> Support(const Transform& model, const Matrix4& modelToSpace) {
     std::optional<Bounds> support;
-    const auto include = [&](std::span<const Vector3> points, const Matrix4& toSpace) {
-        for (const Vector3 point : points) {
-            Include(support, toSpace.Point(point));
-        }
-    };
-    if (const RodedWeaponModel* baked = Baked(model); baked && !baked->supportVertices.empty()) {
-        include(baked->supportVertices, modelToSpace);
-        return support;
+    for (const Vector3 point : SupportPoints(model)) {
+        Include(support, modelToSpace.Point(point));
     }
-    ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
-        include(part.mesh->Data().positions, modelToSpace * PartToFrame(part, model));
-    });
     return support;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "quorvane.h"
@@ -41,6 +43,10 @@ Matrix4 PartToFrame(const MeshRenderer& part, const Transform& frame);
 
 /// The box round the solid body in the model's own space; a point at the origin when there is none.
 Bounds BoundsIn(const Transform& model);
+
+/// The points of the active solid body that it may rest on, in the model's own space: the corners of its hull when
+/// they were measured, else every vertex.
+std::vector<Vector3> SupportPoints(const Transform& model);
 
 /// The tight box round the active solid body, once `modelToSpace` has moved it out of the model's space.
 std::optional<Bounds> Support(const Transform& model, const Matrix4& modelToSpace);

@@ -41,6 +41,7 @@ private:
     struct Fit {
         Vector3 position;
         float scale = 0;
+        Quaternion rotation;
     };
 
     void SetWorking(Workbench& room, const ShownForm& form, bool working);

@@ -52,6 +52,16 @@ void SeafoodPresentation::LateUpdate() {
     }
 }
 
+void SeafoodPresentation::ListMovingParts(std::vector<Transform*>& parts) const {
+    for (const auto* list : {&tassels, &fragments}) {
+        for (const Handle<Transform> part : *list) {
+            if (part) {
+                parts.push_back(part.Get());
+            }
+        }
+    }
+}
+
 void SeafoodPresentation::Sample(float time, float age) {
     Cache();
     const float power = kBurst.At(age);

@@ -36,6 +36,9 @@ public:
 
     void Sample(float time, float age);
 
+    /// The tassels and fragments, which sway and drift apart from the blade.
+    void ListMovingParts(std::vector<Transform*>& parts) const;
+
     void LateUpdate() override;
 
 private:

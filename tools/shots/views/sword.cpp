@@ -120,7 +120,7 @@ const Shot kSwordKept("sword-kept", [](Shoot& shoot) {
     Testing::RigNextBlow(player.Room(), RodedOutcome::Destruction);
     player.Strike();
     player.LeaveAnvil(false);
-    player.Approach(Station::Window);
+    player.Approach(doomed.GetTransform().Position());
     shoot.Take("scrap");
 });
 
