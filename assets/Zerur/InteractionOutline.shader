@@ -6,7 +6,8 @@
 #stencil unmarked
 
 #property color _Color 1.15 0.9 0.55
-#property float _Width 0.0045
+// The dark stroke that lines the rim's inner edge covers a third of it.
+#property float _Width 0.0066
 
 #vertex
 // The rim stands this far in front of its thing, clear of the ink and of whatever the thing rests on.

@@ -4,6 +4,13 @@
 #include "engine/scene/scene_object.h"
 
 namespace Quorvane {
+namespace {
+
+// As a share of the picture's height, like the rim's own width: a pixel and a half at 720 lines.
+constexpr float kInnerStrokeWidth = 0.0022f;
+constexpr Color kInnerStrokeColor{0.12f, 0.07f, 0.03f};
+
+}  // namespace
 
 void RodedInteractionOutline::Select(const Transform* target) {
     if (selected != Handle(target)) {
@@ -21,6 +28,10 @@ void RodedInteractionOutline::RefreshSword(const Transform* target) {
 void RodedInteractionOutline::OnCreate() {
     mask = Material::Create("Zerur/InteractionMask");
     material = Material::Create("Zerur/InteractionOutline");
+    innerStroke = Material::Create("Zerur/InteractionOutline", "Interaction inner stroke");
+    innerStroke->SetFloat("_Width", kInnerStrokeWidth);
+    innerStroke->SetColor("_Color", kInnerStrokeColor);
+    innerStroke->SetQueue(material->Queue() + 1);
 }
 
 void RodedInteractionOutline::LateUpdate() {
@@ -31,6 +42,7 @@ void RodedInteractionOutline::LateUpdate() {
         for (std::size_t submesh = 0; submesh < part->mesh->SubmeshCount(); ++submesh) {
             Graphics::DrawMesh({part->mesh, submesh, part->DrawMatrix(), mask, part->Owner().Layer()});
             Graphics::DrawMesh({part->mesh, submesh, part->DrawMatrix(), material, part->Owner().Layer()});
+            Graphics::DrawMesh({part->mesh, submesh, part->DrawMatrix(), innerStroke, part->Owner().Layer()});
         }
     }
 }

@@ -20,9 +20,11 @@ public:
 private:
     void CacheParts();
 
-    /// The mask marks the target's own pixels, and the outline then draws a larger shape on all others.
+    /// The mask marks the target's own pixels, and the outline then draws a larger shape on all others. Over its inner
+    /// edge runs a narrow dark stroke, so that the pale rim stands apart from a target of brass.
     std::shared_ptr<Material> mask;
     std::shared_ptr<Material> material;
+    std::shared_ptr<Material> innerStroke;
     Handle<const Transform> selected;
     std::vector<Handle<MeshRenderer>> meshes;
 };

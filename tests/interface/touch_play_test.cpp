@@ -2,7 +2,9 @@
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
 #include "interface/hud/mobile_hud.h"
+#include "model/rules/economy.h"
 #include "workshop/first_person.h"
+#include "workshop/item_slot.h"
 
 namespace Testing {
 namespace {
@@ -43,6 +45,17 @@ TEST_F(TouchPlayTest, OneFingerWalksWhileAnotherLooks) {
     harness.Run(0.3);
     EXPECT_GT(Distance(body.Position(), start), 0.4f);
     EXPECT_LT(body.Forward().x, -0.95f);
+}
+
+// Once the opening's relic is chosen, every slot is bought out, yet each still names what it held.
+TEST_F(TouchPlayTest, ABoughtOutSlotStillSaysWhatItHeld) {
+    for (int slot = 0; slot < 2; ++slot) {
+        ASSERT_TRUE(Campaign().offers[slot].sold);
+        player.Approach(Room().shopSlots[slot]->GetTransform().Position());
+        harness.Step(2);
+        EXPECT_TRUE(FindText("已购买"));
+        EXPECT_TRUE(FindText(RodedEconomy::Item(Campaign().offers[slot].id)->LocalizedName())) << "slot " << slot;
+    }
 }
 
 TEST_F(TouchPlayTest, TheCanvasFillsTheSafeAreaOfAnyScreen) {

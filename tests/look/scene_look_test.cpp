@@ -152,9 +152,11 @@ TEST_F(SceneLook, SelectionRimsItsTargetAndFollowsASwappedModel) {
     harness.Step();
     EXPECT_THAT(Rim(), LooksLike(kPaper)) << "Selecting it again does not look for new parts.";
 
+    // A dark stroke lines the target within the bright rim, which would otherwise melt into a target of brass.
     selection.RefreshSword(&sword);
     harness.Step();
-    EXPECT_GT(Rim().r, 0.85f);
+    EXPECT_LT(Rim().r, 0.3f);
+    EXPECT_GT(At(0, 0.51f, 2).r, 0.85f);
     EXPECT_THAT(At(0, 0), LooksLike(kBlue));
 
     selection.Select(nullptr);

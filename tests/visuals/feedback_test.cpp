@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/render/light.h"
+#include "harness/dragon_probe.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
 #include "model/progress/achievements.h"
@@ -134,6 +135,58 @@ TEST_F(FeedbackTest, CardsComeUnlocksFirstAndStandStillWhilePaused) {
         }
     }
     EXPECT_THAT(order, ElementsAre("dragonseal", "supply", "oblivion"));
+}
+
+// What the texts of a card take up, and above them its picture, up to the top of the screen.
+Rect CardArea(std::string_view text, std::string_view name) {
+    const std::optional<DrawnText> first = FindText(text);
+    const std::optional<DrawnText> second = FindText(name);
+    if (!first || !second) {
+        ADD_FAILURE() << "The card is not on the screen.";
+        return {};
+    }
+    const float right = std::max(first->frame.MaxX(), second->frame.MaxX());
+    const float left = std::min(first->frame.x, second->frame.x);
+    return {left, 0, right - left, second->frame.MaxY()};
+}
+
+// At the anvil the board and the ticket paper fill the top of the view, so a card keeps below them.
+TEST_F(FeedbackTest, ACardStandsBelowTheBoardWhileThePlayerWorks) {
+    RodedUnlockPresentation& notices = Companion<RodedUnlockPresentation>();
+    player.BringToAnvil();
+    notices.Bonus("supply", "notice.supply", 1);
+    harness.Run(0.5);
+    const std::string text = notices.Current()->text;
+    ASSERT_TRUE(FindText(text));
+    EXPECT_GT(FindText(text)->frame.y, Screen::Size().y / 2);
+    EXPECT_LT(FindText(text)->frame.MaxX(), Screen::Size().x / 2);
+
+    player.LeaveAnvil(false);
+    harness.Step();
+    ASSERT_TRUE(FindText(text));
+    EXPECT_LT(FindText(text)->frame.MaxY(), Screen::Size().y / 2);
+    EXPECT_GT(FindText(text)->frame.x, Screen::Size().x / 2);
+}
+
+class TouchEndingTest : public FeedbackTest {
+protected:
+    TouchEndingTest() : FeedbackTest({.platform = Platform::Phone, .screen = {1280, 720}}) {}
+};
+
+// The touch result fills the right with its figures; the relic that the contract unlocked must leave them readable.
+TEST_F(TouchEndingTest, TheEndingsCardCoversNoneOfTheFigures) {
+    Campaign().round = Campaign().ContractDeadline();
+    OfferTribute(player).value = Campaign().Quota();
+    RingBell(player);
+    WaitForStage(player, "Victory");
+    harness.Run(2);
+    const NoticeCard* card = Companion<RodedUnlockPresentation>().Current();
+    ASSERT_TRUE(card && card->kind == NoticeCard::Kind::Unlock);
+    const Rect area = CardArea(card->text, card->name);
+    const int cardDepth = FindText(card->name)->depth;
+    for (const DrawnText& drawn : Gui::DrawnTexts()) {
+        EXPECT_TRUE(drawn.depth == cardDepth || !drawn.rect.Overlaps(area)) << drawn.text << " lies under the card.";
+    }
 }
 
 // Each blow draws its ticket and nothing else, however much is thrown about meanwhile.

@@ -4,6 +4,7 @@
 
 #include "dragon/merchant/merchant_item.h"
 #include "interface/wallet/wallet_hud.h"
+#include "model/rules/economy.h"
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
@@ -169,7 +170,7 @@ std::string_view TouchModel::MobileHint() {
     if (const RodedMerchantItem* goods = room.targeting.MerchantItem(); goods && goods->Offer()) {
         return GoodsHint(*goods->Offer());
     }
-    if (const RodedItemDefinition* item = room.targeting.RelicInView()) {
+    if (const RodedItemDefinition* item = ItemInView()) {
         return ItemHint(*item, room.targeting.ShopSlot() != nullptr);
     }
     if (room.player->Working() && room.OnAnvil()) {
@@ -179,6 +180,16 @@ std::string_view TouchModel::MobileHint() {
         return sword->DisplayLabel();
     }
     return room.Held() ? HeldHint(*room.Held()) : "";
+}
+
+// A slot of the shop that was bought from still says what it held, while its button says that it has been bought.
+const RodedItemDefinition* TouchModel::ItemInView() const {
+    const OrnakItemSlot* slot = room.targeting.ShopSlot();
+    const std::vector<RodedOffer>& offers = room.Campaign().offers;
+    if (slot && room.shop.Presented() && slot->index >= 0 && slot->index < std::ssize(offers)) {
+        return RodedEconomy::Item(offers[slot->index].id);
+    }
+    return room.targeting.RelicInView();
 }
 
 std::string_view TouchModel::ItemHint(const RodedItemDefinition& item, bool shop) {

@@ -36,6 +36,7 @@ public:
 
 private:
     std::string_view ShopLabel(int index) const;
+    const RodedItemDefinition* ItemInView() const;
     std::string_view ItemHint(const RodedItemDefinition& item, bool shop);
     std::string_view GoodsHint(const RodedMerchantOffer& offer);
     std::string_view AnvilHint();

@@ -19,6 +19,10 @@ constexpr int kEndingDepth = -960;
 constexpr float kEndingScale = 0.78f;
 constexpr float kMargin = 24;
 
+// Beside the anvil a card keeps above the wallet, and is made smaller where it would reach up to the ticket paper.
+constexpr float kWalletClearance = 150;
+constexpr float kTallestBesideAnvil = 400;
+
 constexpr float kSourceBorder = 140;
 constexpr float kDrawnBorder = 70;
 constexpr int kBackdropPixels = 128;
@@ -84,9 +88,36 @@ void BeginCard(const NoticeCard& card, int depth) {
         kWhite.WithAlpha(std::min(Clamp01(card.age / 0.16f), Clamp01((card.Duration() - card.age) / 0.45f)));
 }
 
-// How far to the right of its place the card still is.
+// How far short of its place the card still is, in its own units.
 float Slide(const NoticeCard& card) {
     return 100 * std::pow(1 - Clamp01(card.age / 0.3f), 3.0f);
+}
+
+bool OverEnding(NoticeSpot spot) {
+    return spot == NoticeSpot::OverEnding || spot == NoticeSpot::OverTouchEnding;
+}
+
+float Scale(NoticeSpot spot, Vector2 size) {
+    if (spot == NoticeSpot::BesideAnvil) {
+        return DesktopScale() * std::min(1.0f, kTallestBesideAnvil / size.y);
+    }
+    return DesktopScale() * (OverEnding(spot) ? kEndingScale : 1);
+}
+
+// The card's own units on the screen. Each style has its own place in the top right corner; elsewhere both stand in
+// the same place, and slide in from the left.
+GuiTransform Placement(const NoticeCard& card, NoticeSpot spot, Vector2 size, Vector2 topRight) {
+    const float scale = Scale(spot, size);
+    const Rect safe = RodedMobileGUI::SafeRect();
+    const float left = safe.x + scale * (kMargin - Slide(card));
+    switch (spot) {
+        case NoticeSpot::BesideAnvil:
+            return GuiTransform::Scaled(scale, {left, safe.MaxY() - scale * (kWalletClearance + size.y)});
+        case NoticeSpot::OverTouchEnding:
+            return GuiTransform::Scaled(scale, {left, safe.y + scale * kMargin});
+        default:
+            return GuiTransform::Scaled(scale, {topRight.x + scale * (Slide(card) - size.x - kMargin), topRight.y});
+    }
 }
 
 // It pops as the card arrives, and then bobs.
@@ -133,14 +164,13 @@ NoticeCardPainter::NoticeCardPainter()
     }
 }
 
-void NoticeCardPainter::Draw(const NoticeCard& card, const std::shared_ptr<Font>& font, bool overEnding) const {
+void NoticeCardPainter::Draw(const NoticeCard& card, const std::shared_ptr<Font>& font, NoticeSpot spot) const {
     const Gui::Scope scope;
-    BeginCard(card, overEnding ? kEndingDepth : kDepth);
-    const float scale = DesktopScale() * (overEnding ? kEndingScale : 1);
+    BeginCard(card, OverEnding(spot) ? kEndingDepth : kDepth);
     if (Framed()) {
-        DrawFramed(card, font, scale);
+        DrawFramed(card, font, spot);
     } else {
-        DrawSooty(card, font, scale);
+        DrawSooty(card, font, spot);
     }
 }
 
@@ -149,11 +179,11 @@ void NoticeCardPainter::DrawThinFrame(const Rect& rect) const {
     RodedWoodenGUI::DrawNineSlice(rect, border, kSourceBorder, kDrawnBorder, false);
 }
 
-void NoticeCardPainter::DrawFramed(const NoticeCard& card, const std::shared_ptr<Font>& font, float scale) const {
+void NoticeCardPainter::DrawFramed(const NoticeCard& card, const std::shared_ptr<Font>& font, NoticeSpot spot) const {
     const FramedLayout& layout = kFramedLayouts[static_cast<std::size_t>(card.kind)];
     const Rect safe = RodedMobileGUI::SafeRect();
-    Gui::State().transform = GuiTransform::Scaled(
-        scale, {safe.MaxX() + scale * (Slide(card) - layout.size.x - kMargin), safe.y + scale * kMargin});
+    Gui::State().transform =
+        Placement(card, spot, layout.size, {safe.MaxX(), safe.y + Scale(spot, layout.size) * kMargin});
 
     const Rect whole{0, 0, layout.size.x, layout.size.y};
     if (card.kind == Kind::Bonus) {
@@ -165,11 +195,10 @@ void NoticeCardPainter::DrawFramed(const NoticeCard& card, const std::shared_ptr
     DrawLines(card, layout.first, layout.second, {.font = font, .alignment = TextAnchor::MiddleCenter});
 }
 
-void NoticeCardPainter::DrawSooty(const NoticeCard& card, const std::shared_ptr<Font>& font, float scale) const {
+void NoticeCardPainter::DrawSooty(const NoticeCard& card, const std::shared_ptr<Font>& font, NoticeSpot spot) const {
     const SootLayout& layout = kSootLayouts[static_cast<std::size_t>(card.kind)];
     const Vector2 screen = Screen::Size();
-    Gui::State().transform =
-        GuiTransform::Scaled(scale, {screen.x + scale * (Slide(card) - layout.size.x - kMargin), 0.015f * screen.y});
+    Gui::State().transform = Placement(card, spot, layout.size, {screen.x, 0.015f * screen.y});
 
     Gui::DrawTexture({-25, -18, layout.size.x + 50, layout.size.y + 38}, soot);
     Gui::DrawTexture(layout.halo, halo, layout.tint);

@@ -165,17 +165,26 @@ void RodedUnlockPresentation::ShowNext() {
     room->PulseRelic(current->item);
 }
 
+// Kept clear of what the player is reading then: the board and the ticket paper at the anvil, and the touch result's
+// figures during the ending.
+NoticeSpot RodedUnlockPresentation::Spot() const {
+    if (Ending()) {
+        return RodedMobileInput::Enabled() ? NoticeSpot::OverTouchEnding : NoticeSpot::OverEnding;
+    }
+    return room->player->Working() ? NoticeSpot::BesideAnvil : NoticeSpot::Corner;
+}
+
 void RodedUnlockPresentation::OnGui() {
     if (OccupiesMobileNoticeRail()) {
         painter->DrawOnRail(*current, room->interfaceFont);
     } else if (current && !RodedMobileInput::Enabled() && !Hidden() && !Ending()) {
-        painter->Draw(*current, room->interfaceFont, false);
+        painter->Draw(*current, room->interfaceFont, Spot());
     }
 }
 
 void RodedUnlockPresentation::DrawEndingOverlay() {
     if (current && !Hidden() && Ending()) {
-        painter->Draw(*current, room->interfaceFont, true);
+        painter->Draw(*current, room->interfaceFont, Spot());
     }
 }
 

@@ -40,6 +40,7 @@ public:
 private:
     bool Ending() const;
     bool Hidden() const;
+    NoticeSpot Spot() const;
 
     void Enqueue(const RodedAchievementDefinition& achievement);
     void Discovery(const RodedCodexEntry& form);

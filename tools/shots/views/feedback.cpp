@@ -73,6 +73,10 @@ const Shot kFever("fever", [](Shoot& shoot) {
 });
 
 const Shot kNotices("notices", [](Shoot& shoot) { ShootReceiptsAndCards(shoot, StartForging(shoot)); });
+// The smallest window that the game opens in, where the cards lie closest to the board.
+const Shot kSmallNotices("notices-960", [](Shoot& shoot) {
+    ShootReceiptsAndCards(shoot, StartForging(shoot, {.screen = {960, 540}}));
+});
 const Shot kTouchNotices("notices-touch", [](Shoot& shoot) {
     ShootReceiptsAndCards(shoot, StartForging(shoot, {.platform = Platform::Phone, .screen = {2400, 1080}}));
 });
