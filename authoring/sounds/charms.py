@@ -26,14 +26,17 @@ def brass_die(pitch, ring):
     return struck(DIE_PARTIALS, pitch, ring, beat=9, click=0.3)
 
 
+def on_paper(seconds, low=140):
+    """A blow through paper on to wood: the slap of the paper, and the thud of the board that soon dies in it."""
+    return mix((0, 1, burst(0.014, 900, 9000)), (0, 0.9, burst(seconds, low, 11 * low, attack=0.0008)))
+
+
 def relic_stamp(desk, die):
     """A brass die knocked down on a paper receipt on a desk. The knock carries it, and the die rings a moment."""
-    slap = burst(0.014, 900, 9000)
-    thud = burst(0.05, 140, 1600, attack=0.0008)
     # The die lands on its edge first and rocks flat, and the inked paper comes away from it when it is lifted.
     rock = burst(0.006, 2000, 9000)
     peel = rub(0.05, 2500, 9000, grain=220, crest=0.3)
-    return mix((0, 1, slap), (0, 0.9, thud), (0.001, 0.5, knock(desk, 0.04)), (0.002, 0.3, brass_die(note(die), 0.15)),
+    return mix((0, 1, on_paper(0.05)), (0.001, 0.4, knock(desk, 0.04)), (0.002, 0.26, brass_die(note(die), 0.15)),
                (0.016, 0.3, rock), (0.13, 0.06, peel))
 
 
@@ -61,8 +64,9 @@ def ward():
 
 @sound("ElementSelect", 0.45)
 def element():
-    """A gem is tapped and clicks into its setting."""
-    return in_room(mix((0, 0.5, pebble(3500)), (0, 0.7, glass(note(21), 0.3)), (0.07, 1, glass(note(28), 0.45))))
+    """A gem is tapped, and the claws of its setting snap round it with a glint."""
+    return in_room(mix((0, 0.8, pebble(3500)), (0, 0.15, glass(note(21), 0.1)), (0.07, 1, latch(2600)),
+                       (0.07, 0.5, burst(0.01, 3000, 12000)), (0.075, 0.15, glass(note(28), 0.2))))
 
 
 @sound("ChalkUse", 0.6, trim=-2)
@@ -131,14 +135,15 @@ def relic_reveal():
 
 @sound("Discovery/CodexStamp", 0.9)
 def codex_stamp():
-    """A page turns and takes its stamp."""
+    """A page turns and takes its stamp, which rings faintly as it lifts."""
     return in_room(mix((0, 0.4, whoosh(0.2, 1500, 5200, 2400)), (0.02, 0.3, rub(0.16, 2500, 9000, grain=120)),
-                       (0.19, 1, knock(200, 0.13)), (0.19, 0.5, thump(130, 0.13)), (0.22, 0.35, chime(note(12), 0.8))))
+                       (0.19, 1, on_paper(0.07, 110)), (0.19, 0.6, knock(200, 0.1)), (0.19, 0.4, thump(130, 0.13)),
+                       (0.22, 0.1, chime(note(12), 0.6))))
 
 
 @sound("Discovery/BonusReceipt", 0.9)
 def bonus_receipt():
-    """A slip is torn off and coins are counted on to it."""
+    """A slip is torn off and coins are counted on to it, and a small bell marks the sum."""
     coins = [(0.13 + 0.06 * i + draw(0, 0.02), 0.6 + 0.1 * i, coin()) for i in range(4)]
     return in_room(mix((0, 0.5, rub(0.13, 1200, 6500, grain=400, crest=0.7)), *coins,
-                       (0.36, 0.8, chime(note(23), 0.7)), (0.38, 0.3, scatter(5, 0.2, coin))))
+                       (0.36, 0.25, chime(note(23), 0.5)), (0.38, 0.3, scatter(5, 0.2, coin))))
