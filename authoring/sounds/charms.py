@@ -5,12 +5,15 @@ from functools import partial
 import numpy as np
 
 from library.foley import (arpeggio, bell, burst, chime, clang, coin, crackle, flames, glass, knock, latch, note,
-                           pebble, ratchet, rub, sparkle, thump, whoosh)
+                           pebble, ratchet, rub, sparkle, struck, thump, whoosh)
 from library.recording import sound
 from library.waves import draw, fitted, in_room, mix, scatter, swell
 
-# The pitch of the wooden block and the note of the brass die.
-STAMPS = {"RelicProc/RelicStamp1": (340, 19), "RelicProc/RelicStamp2": (385, 21), "RelicProc/RelicStamp3": (430, 24)}
+# The lowest mode of the desk under the receipt, and the note of the brass die's lowest mode, for each stamp.
+STAMPS = {"RelicProc/RelicStamp1": (340, 31), "RelicProc/RelicStamp2": (385, 33), "RelicProc/RelicStamp3": (430, 36)}
+
+# Ratio to the lowest mode, gain and share of the ring of a small brass block: few modes, stiff and far apart.
+DIE_PARTIALS = [(1, 1, 1), (1.52, 0.6, 0.8), (2.23, 0.5, 0.6), (2.71, 0.35, 0.5), (3.9, 0.2, 0.35)]
 
 
 def backwards(samples, seconds):
@@ -18,19 +21,37 @@ def backwards(samples, seconds):
     return np.flip(fitted(samples, seconds))
 
 
-def relic_stamp(pitch, step):
-    """A small brass die on a paper receipt."""
-    return mix((0, 1, knock(pitch, 0.08)), (0, 0.45, burst(0.04, 1500, 6000)), (0.008, 0.4, chime(note(step), 0.3)))
+def brass_die(pitch, ring):
+    """A small brass die, whose ring the paper under it soon takes."""
+    return struck(DIE_PARTIALS, pitch, ring, beat=9, click=0.3)
 
 
-for name, (block, die) in STAMPS.items():
-    sound(name, 0.26)(partial(relic_stamp, block, die))
+def on_paper(seconds, low=140):
+    """A blow through paper on to wood: the slap of the paper, and the thud of the board that soon dies in it."""
+    return mix((0, 1, burst(0.014, 900, 9000)), (0, 0.9, burst(seconds, low, 11 * low, attack=0.0008)))
+
+
+def relic_stamp(desk, die):
+    """A brass die knocked down on a paper receipt on a desk. The knock carries it, and the die rings a moment."""
+    # The die lands on its edge first and rocks flat, and the inked paper comes away from it when it is lifted.
+    rock = burst(0.006, 2000, 9000)
+    peel = rub(0.05, 2500, 9000, grain=220, crest=0.3)
+    return mix((0, 1, on_paper(0.05)), (0.001, 0.4, knock(desk, 0.04)), (0.002, 0.26, brass_die(note(die), 0.15)),
+               (0.016, 0.3, rock), (0.13, 0.06, peel))
+
+
+for name, (desk_mode, die_note) in STAMPS.items():
+    sound(name, 0.26)(partial(relic_stamp, desk_mode, die_note))
 
 
 @sound("RelicTick", 0.14)
 def relic_tick():
-    """A bead of an abacus."""
-    return mix((0, 1, knock(1150, 0.045)), (0, 0.5, chime(note(26), 0.16)))
+    """A bead of an abacus flicked along its rod, which clacks on the next one and rattles the frame."""
+    slide = rub(0.014, 3000, 10000, grain=400, crest=0.6)
+    clack = burst(0.007, 1400, 12000, attack=0.0002)
+    bounce = burst(0.004, 2000, 12000, attack=0.0002)
+    return mix((0, 0.08, slide), (0.012, 1, clack), (0.012, 0.5, knock(2300, 0.03)), (0.013, 0.4, knock(820, 0.05)),
+               (0.021, 0.3, bounce), (0.012, 0.05, chime(note(26), 0.12)))
 
 
 @sound("WardArm", 1.0)
@@ -43,8 +64,9 @@ def ward():
 
 @sound("ElementSelect", 0.45)
 def element():
-    """A gem is tapped and clicks into its setting."""
-    return in_room(mix((0, 0.5, pebble(3500)), (0, 0.7, glass(note(21), 0.3)), (0.07, 1, glass(note(28), 0.45))))
+    """A gem is tapped, and the claws of its setting snap round it with a glint."""
+    return in_room(mix((0, 0.8, pebble(3500)), (0, 0.15, glass(note(21), 0.1)), (0.07, 1, latch(2600)),
+                       (0.07, 0.5, burst(0.01, 3000, 12000)), (0.075, 0.15, glass(note(28), 0.2))))
 
 
 @sound("ChalkUse", 0.6, trim=-2)
@@ -113,14 +135,15 @@ def relic_reveal():
 
 @sound("Discovery/CodexStamp", 0.9)
 def codex_stamp():
-    """A page turns and takes its stamp."""
+    """A page turns and takes its stamp, which rings faintly as it lifts."""
     return in_room(mix((0, 0.4, whoosh(0.2, 1500, 5200, 2400)), (0.02, 0.3, rub(0.16, 2500, 9000, grain=120)),
-                       (0.19, 1, knock(200, 0.13)), (0.19, 0.5, thump(130, 0.13)), (0.22, 0.35, chime(note(12), 0.8))))
+                       (0.19, 1, on_paper(0.07, 110)), (0.19, 0.6, knock(200, 0.1)), (0.19, 0.4, thump(130, 0.13)),
+                       (0.22, 0.1, chime(note(12), 0.6))))
 
 
 @sound("Discovery/BonusReceipt", 0.9)
 def bonus_receipt():
-    """A slip is torn off and coins are counted on to it."""
+    """A slip is torn off and coins are counted on to it, and a small bell marks the sum."""
     coins = [(0.13 + 0.06 * i + draw(0, 0.02), 0.6 + 0.1 * i, coin()) for i in range(4)]
     return in_room(mix((0, 0.5, rub(0.13, 1200, 6500, grain=400, crest=0.7)), *coins,
-                       (0.36, 0.8, chime(note(23), 0.7)), (0.38, 0.3, scatter(5, 0.2, coin))))
+                       (0.36, 0.25, chime(note(23), 0.5)), (0.38, 0.3, scatter(5, 0.2, coin))))

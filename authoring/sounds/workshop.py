@@ -58,8 +58,10 @@ def reroll():
 @sound("RelicAcquire", 1.1)
 def acquire():
     """The relic drops into the tray among a few coins, and greets its owner."""
-    return in_room(mix((0, 0.9, knock(230, 0.11)), (0.01, 0.5, scatter(6, 0.16, coin)), (0.09, 0.7, chime(note(7))),
-                       (0.18, 0.9, chime(note(14), 1.2)), (0.18, 0.4, chime(note(19), 1.1))), 0.7)
+    landing = mix((0, 1, knock(230, 0.11)), (0, 0.9, burst(0.06, 150, 1800, attack=0.0008)),
+                  (0, 0.5, burst(0.012, 1000, 9000)))
+    return in_room(mix((0, 1, landing), (0.01, 0.7, scatter(6, 0.16, coin)), (0.09, 0.25, chime(note(7))),
+                       (0.18, 0.32, chime(note(14), 1.2)), (0.18, 0.15, chime(note(19), 1.1))), 0.7)
 
 
 @sound("RelicDiscard", 0.55)
