@@ -31,7 +31,6 @@ public:
     OrnakSword* Sword() const;
     OrnakRodedInteractable* Station() const;
     OrnakWeaponRackSlot* RackSlot() const;
-    OrnakItemSlot* ItemSlot() const;
     OrnakItemSlot* ShopSlot() const;
     OrnakItemSlot* DeskSlot() const;
     RodedMerchantItem* MerchantItem() const;
