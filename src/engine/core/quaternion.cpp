@@ -88,9 +88,4 @@ Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return FromGlm(glm::slerp(ToGlm(from), ToGlm(to), Clamp01(t))).Normalized();
 }
 
-Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {
-    const float angle = Angle(current, target);
-    return angle <= maxDegrees ? target : Slerp(current, target, maxDegrees / angle);
-}
-
 }  // namespace Engine

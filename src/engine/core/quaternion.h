@@ -60,7 +60,6 @@ float Angle(Quaternion a, Quaternion b);
 
 /// Goes the short way round, with `t` held to 0..1.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
-Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees);
 
 /// A place and a rotation.
 struct Pose {

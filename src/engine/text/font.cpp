@@ -42,13 +42,6 @@ Font::Font(const Typeface& typeface)
       screenAtlas(typeface, kScreenAtlasSide),
       worldAtlas(typeface, kWorldAtlasSide, kWorldGlyphSpread) {}
 
-void Font::Prepare(std::string_view text, int size, FontStyle style) {
-    while (!text.empty()) {
-        screenAtlas.Glyph(
-            {.character = Utf8::Take(text), .size = static_cast<float>(size), .style = style, .hinted = true});
-    }
-}
-
 const AtlasGlyph& Font::WorldGlyph(char32_t character, FontStyle style) {
     return worldAtlas.Glyph({.character = character, .size = kWorldGlyphSize, .style = style});
 }

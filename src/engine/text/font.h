@@ -34,9 +34,6 @@ public:
 
     const Typeface& Face() const { return typeface; }
 
-    /// Makes the glyphs of a GUI text ahead of time, for an em of `size` screen pixels.
-    void Prepare(std::string_view text, int size, FontStyle style);
-
     GlyphAtlas& ScreenAtlas() { return screenAtlas; }
     GlyphAtlas& WorldAtlas() { return worldAtlas; }
     const AtlasGlyph& WorldGlyph(char32_t character, FontStyle style);

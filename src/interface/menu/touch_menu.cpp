@@ -96,7 +96,7 @@ void TouchMenu::Slider(float y, const SettingSlider& slider) const {
 void TouchMenu::DrawPagedText(const Rect& rect, std::string_view text) {
     const GuiStyle style = RodedMobileGUI::Style(font, 21, TextAnchor::UpperLeft);
     const float width = rect.width - 10;
-    const float height = RodedGoldCurrency::Height(text, style, width);
+    const float height = RodedMobileGUI::TextHeight(style, text, width);
 
     // A page holds whole lines, so that none is cut in two.
     const float pageHeight = std::floor(rect.height / style.LineHeight()) * style.LineHeight();

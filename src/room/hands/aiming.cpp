@@ -115,23 +115,33 @@ OrnakSword* Targeting::FindPickupSword(const Ray& ray, float maxDepth) {
             continue;
         }
         for (const Handle<Collider> collider : sword->PickupColliders()) {
-            if (!collider || !collider->ActiveAndEnabled()) {
-                continue;
-            }
-            const Bounds bounds = collider->WorldBounds();
-            if (!Bounds{bounds.center, bounds.extents + Vector3::Uniform(kWidestCone)}.Intersect(ray)) {
-                continue;
-            }
-            for (const Vector3 point : ProbePoints(*collider, bounds, ray)) {
-                const float score = PickupScore(point, ray, maxDepth);
-                if (score < bestScore && PickupPointVisible(ray.origin, point, *sword)) {
-                    best = sword.Get();
-                    bestScore = score;
-                }
+            if (const std::optional<float> score = BetterPickupScore(*sword, collider, ray, maxDepth, bestScore)) {
+                best = sword.Get();
+                bestScore = *score;
             }
         }
     }
     return best;
+}
+
+// Only a point that scores better than `toBeat` is worth the ray that tells whether the eye can see it.
+std::optional<float> Targeting::BetterPickupScore(const OrnakSword& sword, Handle<Collider> collider, const Ray& ray,
+                                                  float maxDepth, float toBeat) {
+    if (!collider || !collider->ActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const Bounds bounds = collider->WorldBounds();
+    if (!Bounds{bounds.center, bounds.extents + Vector3::Uniform(kWidestCone)}.Intersect(ray)) {
+        return std::nullopt;
+    }
+    std::optional<float> better;
+    for (const Vector3 point : ProbePoints(*collider, bounds, ray)) {
+        const float score = PickupScore(point, ray, maxDepth);
+        if (score < better.value_or(toBeat) && PickupPointVisible(ray.origin, point, sword)) {
+            better = score;
+        }
+    }
+    return better;
 }
 
 bool Targeting::PickupPointVisible(Vector3 origin, Vector3 point, const OrnakSword& sword) {

@@ -53,10 +53,6 @@ OrnakWeaponRackSlot* Targeting::RackSlot() const {
     return target.rack.Get();
 }
 
-OrnakItemSlot* Targeting::ItemSlot() const {
-    return target.item.Get();
-}
-
 OrnakItemSlot* Targeting::ShopSlot() const {
     return target.item && target.item->shop ? target.item.Get() : nullptr;
 }

@@ -31,7 +31,6 @@ public:
     OrnakSword* Sword() const;
     OrnakRodedInteractable* Station() const;
     OrnakWeaponRackSlot* RackSlot() const;
-    OrnakItemSlot* ItemSlot() const;
     OrnakItemSlot* ShopSlot() const;
     OrnakItemSlot* DeskSlot() const;
     RodedMerchantItem* MerchantItem() const;
@@ -66,6 +65,8 @@ private:
     std::optional<RayHit> NearestFixture(const Ray& ray);
     OrnakSword* FindDirectSword(const Ray& ray, float maxDepth) const;
     OrnakSword* FindPickupSword(const Ray& ray, float maxDepth);
+    std::optional<float> BetterPickupScore(const OrnakSword& sword, Handle<Collider> collider, const Ray& ray,
+                                           float maxDepth, float toBeat);
     bool PickupPointVisible(Vector3 origin, Vector3 point, const OrnakSword& sword);
     bool IsPlayer(const Collider& collider) const;
 
