@@ -37,8 +37,9 @@ def horn(path, radius, material=HORN):
     return mesh.painted("#70503c", lambda _, normals: np.abs(normals[:, 0]) ** 1.5)
 
 
-def limb(points, radii, rows, columns):
-    """A tapering limb that runs roughly along z, with rows of scales over its back and sides."""
+def limb(points, radii, rows, columns, around=290):
+    """A tapering limb that runs roughly along z, with rows of scales over its back and, unless `around` (in degrees)
+    keeps them to the ridge, its sides."""
     path = spline(points, 4)
     scales = []
     step = np.linalg.norm(np.diff(path, axis=0), axis=1).sum() / rows
@@ -48,7 +49,7 @@ def limb(points, radii, rows, columns):
         along = unit(path[int(place) + 1] - path[int(place)])
         radius = np.interp(share, np.linspace(0, 1, len(radii)), radii)
         side = unit(np.cross(along, (0, 1, 0)))
-        pitch = np.radians(290) / columns
+        pitch = np.radians(around) / columns
         count = columns - row % 2
         for angle in (np.arange(count) - (count - 1) / 2) * pitch:
             outward = np.cross(side, along) * np.cos(angle) + side * np.sin(angle)

@@ -1,6 +1,7 @@
 """The dragon's claw and the barb of its tail, and the rubble that the tail leaves.
 
-The claw reaches along -z from an origin at floor level. Its fingers dip where they pass under the bars.
+The claw reaches along -z from an origin at floor level. Its fingers dip where they pass under the bars, and are slim
+where a claw caught on the bars holds them between the bars.
 """
 
 import numpy as np
@@ -10,7 +11,12 @@ from library.palette import STONE
 from workshop.stuff import finished, timber
 from .hide import HORN, horn, limb
 
-WRIST = np.array([0.25, 1.62, 1.45])
+# The fingers stand as far apart as the bars. A sword in the middle of the rest that catches on the bars brings the
+# claw down 0.07 across the window's frame, and there each finger passes through the middle of a gap. The hand and the
+# fingers turn about points just behind the bars, so that gripping and heaving does not swing the fingers into them.
+BAR_GAP = 0.272
+WRIST = np.array([0.14, 1.3, 0.19])
+FINGERS = WRIST[0] + BAR_GAP * np.array([-1.5, -0.5, 0.5, 1.5])
 GRIP_X = 0.2
 UNIT_CUBE = box_collider((1, 1, 1))
 
@@ -20,40 +26,39 @@ def fading(mesh):
     return mesh.gradient(1.0, 0.02, "z", (0.7, 2.6))
 
 
-def finger(number, aside):
-    """From the knuckle down under the bars, then up into a talon that hooks over the swords."""
-    short = abs(aside) * 0.1
-    knuckle = np.array([GRIP_X + aside * 0.3, 1.6, 0.86])
-    joint = np.array([GRIP_X + aside * 0.34, 1.26, 0.14])
-    last = np.array([GRIP_X + aside * 0.36, 1.37, -0.14 + short])
-    bone = limb([knuckle + (0, 0, 0.15), knuckle + (0, -0.06, -0.22), joint + (0, 0.03, 0.2), joint - (0, 0, 0.04)],
-                (0.17, 0.15, 0.105, 0.095), 9, 5)
-    spur = horn([knuckle + (0, 0.08, -0.1), knuckle + (0, 0.25, -0.08), knuckle + (aside * 0.04, 0.4, 0.08)], 0.07)
-    tip = limb([joint + (0, 0, 0.03), (joint + last) / 2, last], (0.095, 0.105, 0.1), 3, 5)
-    talon = horn([last + (0, -0.02, 0.04), last + (0, 0.02, -0.14), last + (-aside * 0.01, -0.07, -0.29),
-                  last + (-aside * 0.03, -0.26, -0.35)], 0.088)
-    node = Node(f"Finger {number}", fading(bone + spur).moved(*-knuckle), knuckle - WRIST)
-    node.add(f"Tip {number}", (tip + talon).moved(*-joint), joint - knuckle)
+def finger(number, x):
+    """From the knuckle down and straight through the bars, then up into a talon that hooks over the swords."""
+    aside = (x - WRIST[0]) / BAR_GAP
+    hinge = np.array([x, 1.27, WRIST[2]])
+    joint = np.array([x, 1.2, -0.04])
+    last = np.array([x + (GRIP_X - x) * 0.12, 1.235, -0.26 + abs(aside) * 0.03])
+    knuckle = limb([(x, 1.52, 0.78), (x, 1.47, 0.56), (x, 1.4, 0.4)], (0.12, 0.1, 0.08), 4, 5)
+    # Scaled only along its ridge, so that it stays narrow between the bars.
+    bone = knuckle + limb([(x, 1.45, 0.48), (x, 1.3, 0.37), (x, 1.225, 0.25), (x, 1.205, 0.08), joint + (0, 0, 0.02)],
+                          (0.075, 0.062, 0.056, 0.055, 0.055), 5, 3, 100)
+    spur = horn([(x, 1.52, 0.55), (x, 1.7, 0.58), (x + aside * 0.03, 1.84, 0.72)], 0.06)
+    tip = limb([joint + (0, 0, 0.03), (joint + last) / 2 + (0, 0.01, 0), last], (0.056, 0.062, 0.058), 3, 5)
+    talon = horn([last + (0, -0.02, 0.04), last + (0, 0.01, -0.13), last + (0, -0.035, -0.27),
+                  last + (0, -0.11, -0.36)], 0.068)
+    node = Node(f"Finger {number}", fading(bone + spur).moved(*-hinge), hinge - WRIST)
+    node.add(f"Tip {number}", (tip + talon).moved(*-joint), joint - hinge)
     return node
 
 
 @model("Zerur/Dragon/Claw")
 def claw():
-    back = limb([(0, 0.05, 0.2), (0, 0.04, -0.2), (0, 0.02, -0.62)], (0.3, 0.33, 0.25), 6, 11).scaled(2.1, 1, 1)
-    arm = limb([(0.5, 0.9, 2), (0.2, 0.4, 1), (0, 0.08, 0)], (0.72, 0.6, 0.42), 9, 11)
+    palm = limb([(0, 0.2, 1.45), (0, 0.16, 1.0), (0, 0.07, 0.58)], (0.3, 0.32, 0.22), 6, 11).scaled(1.75, 1, 1)
+    palm = palm.moved(WRIST[0], WRIST[1], 0)
+    arm = limb([(0.55, 2.65, 2.9), (0.3, 2.08, 1.9), (0.16, 1.66, 1.05)], (0.68, 0.52, 0.36), 9, 11)
     crest = join(horn([(x, y, z), (x, y + 0.22, z + 0.02), (x, y + 0.42, z + 0.25)], 0.1)
-                 for x, y, z in ((0, 0.32, -0.25), (0.03, 0.52, 0.15), (0.1, 0.72, 0.55)))
-    thumb = limb([(0.5, 0, -0.1), (0.85, -0.05, -0.45), (0.88, -0.2, -0.8)], (0.2, 0.15, 0.11), 6, 5)
-    thumb += horn([(0.88, -0.18, -0.76), (0.84, -0.26, -0.95), (0.7, -0.44, -1.02)], 0.09)
-
-    def at_wrist(mesh):
-        return fading(mesh.moved(*WRIST))
-
-    fingers = [finger(number, aside) for number, aside in enumerate((-1.5, -0.5, 0.5, 1.5))]
-    wrist = Node("Wrist", at_wrist(back + thumb).moved(*-WRIST), WRIST, children=fingers)
+                 for x, y, z in ((0.2, 2.12, 1.3), (0.3, 2.6, 1.85), (0.42, 3.05, 2.4)))
+    thumb = limb([(0.6, 1.45, 1.05), (0.86, 1.38, 0.78), (0.92, 1.28, 0.5)], (0.18, 0.14, 0.1), 6, 5)
+    thumb += horn([(0.92, 1.29, 0.53), (0.9, 1.24, 0.42), (0.8, 1.17, 0.34)], 0.08)
+    fingers = [finger(number, x) for number, x in enumerate(FINGERS)]
+    wrist = Node("Wrist", fading(palm + thumb).moved(*-WRIST), WRIST, children=fingers)
     hand = {"type": "RodedDragonHand", "wrist": "Wrist", "fingers": [node.name for node in fingers],
             "tips": [node.children[0].name for node in fingers]}
-    return Node("Claw", at_wrist(arm + crest), components=[hand], children=[wrist])
+    return Node("Claw", fading(arm + crest), components=[hand], children=[wrist])
 
 
 @model("Zerur/Dragon/TailBarb")
