@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/record.h"
+#include "engine/core/utf8.h"
 #include "localization/localization.h"
 #include "model/rules/sword_state.h"
 #include "model/run/offers.h"
@@ -81,9 +82,8 @@ std::size_t IndexOf(int id) {
 }
 
 bool IsComplete(const RodedWeaponFormDefinition& form) {
-    const bool named = form.name.find_first_not_of(" \t\r\n") != std::string::npos;
-    return form.legacyId == LegacyIdFor(form.id) && named && form.HasModel() && form.HasPortrait() &&
-           form.contact.IsFinite();
+    return form.legacyId == LegacyIdFor(form.id) && !Utf8::IsBlank(form.name) && form.HasModel() &&
+           form.HasPortrait() && form.contact.IsFinite();
 }
 
 void Publish(const RodedWeaponFormSet& set) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "model/rules/economy_data.h"
@@ -27,6 +28,20 @@ void Adopt(RodedEconomyData record);
 
 /// Null for an id that the catalogue lacks.
 const RodedItemDefinition* Item(std::string_view id);
+
+using ItemPool = std::vector<const RodedItemDefinition*>;
+
+/// The catalogue's items that pass `test`, in the catalogue's order.
+template <class Test>
+ItemPool ItemsWhere(Test test) {
+    ItemPool pool;
+    for (const RodedItemDefinition& item : Data().items) {
+        if (test(item)) {
+            pool.push_back(&item);
+        }
+    }
+    return pool;
+}
 
 /// Whether the achievement that unlocks a relic is earned. It says no until the achievements put their own test here.
 extern std::function<bool(std::string_view unlock)> PermanentUnlock;

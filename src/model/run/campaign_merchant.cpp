@@ -7,8 +7,8 @@ namespace Quorvane {
 namespace {
 
 using RodedEconomy::Increment;
+using RodedEconomy::ItemPool;
 using RodedLocalization::T;
-using ItemPool = std::vector<const RodedItemDefinition*>;
 
 constexpr int kFirstVisitDay = 3;
 constexpr int kDaysBetweenVisits = 3;
@@ -75,13 +75,9 @@ bool OblivionWanted(const RodedCampaign& run) {
 }
 
 ItemPool ConsumablePool(const RodedCampaign& run) {
-    ItemPool pool;
-    for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
-        if (item.consumable && item.min <= run.round && (item.id != "oblivion" || OblivionWanted(run))) {
-            pool.push_back(&item);
-        }
-    }
-    return pool;
+    return RodedEconomy::ItemsWhere([&](const RodedItemDefinition& item) {
+        return item.consumable && item.min <= run.round && (item.id != "oblivion" || OblivionWanted(run));
+    });
 }
 
 /// The items that pass `test`, which is asked once about each, or all of them when none does.

@@ -7,8 +7,8 @@
 namespace Quorvane {
 namespace {
 
+using RodedEconomy::ItemPool;
 using RodedLocalization::T;
-using ItemPool = std::vector<const RodedItemDefinition*>;
 
 constexpr double kLeastRerollPrice = 150;
 constexpr double kRerollQuotaShare = 0.15;
@@ -51,13 +51,9 @@ bool IsNewRelic(const RodedItemDefinition& item, const RodedCampaign& run) {
 }
 
 ItemPool OfferPool(const RodedCampaign& run) {
-    ItemPool pool;
-    for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
-        if (item.min <= run.round && IsNewRelic(item, run) && IsUnlocked(item, run)) {
-            pool.push_back(&item);
-        }
-    }
-    return pool;
+    return RodedEconomy::ItemsWhere([&](const RodedItemDefinition& item) {
+        return item.min <= run.round && IsNewRelic(item, run) && IsUnlocked(item, run);
+    });
 }
 
 /// The pool's items of this rarity, or failing that of its lowest.
