@@ -118,7 +118,7 @@ void EngineHarness::Restart() {
 }
 
 void EngineHarness::Start() {
-    Screen::Report({options.screen}, options.safeArea);
+    Screen::Report({options.screen});
     runtime.emplace(RuntimeOptions{
         .profile = {.platform = options.platform, .dataFolder = options.dataFolder, .assetFolder = options.assetFolder},
         .seed = options.seed,

@@ -22,7 +22,6 @@ struct HarnessOptions {
     Engine::Platform platform = Engine::Platform::Desktop;
     std::uint64_t seed = 1;
     Engine::Resolution screen{1280, 720};
-    std::optional<Engine::Rect> safeArea;
     double frameSeconds = 1.0 / 60;
     std::string assetFolder = ShippedAssetFolder();
 
@@ -94,7 +93,6 @@ public:
     double TakeLongestFrame() { return std::exchange(longestFrame, 0); }
 
     Engine::World& GetWorld() { return runtime->GetWorld(); }
-    const std::string& DataFolder() const { return options.dataFolder; }
     const FakeSystem& System() const { return system; }
 
     /// Every line logged so far, and the warnings and errors among them, which a sound run leaves empty.
