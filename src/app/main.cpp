@@ -6,7 +6,7 @@
 
 #include "app/game.h"
 #include "app/options.h"
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/host/window_host.h"
 
 namespace Quorvane {

@@ -1,7 +1,7 @@
 #include "dragon/sound_source.h"
 
 #include "engine/audio/clip.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/transform.h"
 #include "sound/audio_gain.h"
 

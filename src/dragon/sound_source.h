@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/source.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 #include "quorvane.h"
 
 namespace Quorvane {

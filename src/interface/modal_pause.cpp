@@ -3,8 +3,8 @@
 #include "engine/audio/listener.h"
 #include "engine/core/time.h"
 #include "platform/store/session.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "kit/tessaro.h"
 
 namespace Tessaro {

@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/data/record.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/log.h"
-#include "engine/core/preferences.h"
-#include "engine/core/record.h"
 #include "localization/string_tables.h"
 #include "localization/text_template.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "quorvane.h"
 
 // The string files as they are stored. A text that a row leaves out is absent, not empty, and so falls through.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 #include "engine/render/roster.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"

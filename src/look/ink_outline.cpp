@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/pipeline/render_frame.h"
 #include "engine/render/renderer.h"
 #include "look/scene_look.h"

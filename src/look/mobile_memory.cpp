@@ -1,7 +1,7 @@
 #include "look/mobile_memory.h"
 
+#include "engine/core/io/resources.h"
 #include "engine/core/profile.h"
-#include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"

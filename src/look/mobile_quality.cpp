@@ -1,7 +1,7 @@
 #include "look/mobile_quality.h"
 
 #include "engine/core/profile.h"
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/graphics.h"
 
 namespace Quorvane::RodedMobileQuality {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"

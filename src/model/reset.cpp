@@ -1,6 +1,6 @@
 #include "model/reset.h"
 
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
 #include "localization/localization.h"
 #include "model/forms/weapon_forms.h"
 #include "model/progress/achievements.h"

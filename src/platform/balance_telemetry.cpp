@@ -1,9 +1,9 @@
 #include "platform/balance_telemetry.h"
 
-#include "engine/core/digest.h"
-#include "engine/core/files.h"
-#include "engine/core/record.h"
-#include "engine/core/utf8.h"
+#include "engine/core/data/record.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/files.h"
+#include "engine/core/strings/utf8.h"
 #include "kit/kit.h"
 #include "model/save/save_store.h"
 #include "model/settings/user_settings.h"

@@ -17,7 +17,7 @@
 #include "visuals/feedback/impact_feedback.h"
 #include "visuals/feedback/reward_presentation.h"
 #include "visuals/notices/unlock_presentation.h"
-#include "widgets/scene_localization.h"
+#include "widgets/text/scene_localization.h"
 
 namespace Quorvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <variant>
 
 #include "engine/input/input.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 
 namespace Quorvane {
 namespace {

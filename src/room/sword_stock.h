@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/core/quaternion.h"
+#include "engine/core/math/quaternion.h"
 #include "engine/core/random.h"
 #include "model/rules/sword_state.h"
 #include "quorvane.h"

@@ -1,7 +1,7 @@
 // How the sound director makes its clips and voices.
 
+#include "engine/core/io/resources.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/scene/scene_object.h"
 #include "sound/audio.h"
 #include "sound/audio_gain.h"

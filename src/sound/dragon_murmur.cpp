@@ -1,6 +1,6 @@
 #include "sound/dragon_murmur.h"
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "sound/audio_gain.h"
 #include "sound/murmur_phrase.h"

@@ -1,6 +1,6 @@
 #include "sound/ducking.h"
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "engine/core/time.h"
 #include "quorvane.h"
 

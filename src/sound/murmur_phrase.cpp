@@ -3,7 +3,7 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "sound/synthesis.h"
 
 namespace Quorvane {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/transform.h"
 
 namespace Quorvane {

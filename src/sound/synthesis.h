@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "engine/core/random.h"
 #include "quorvane.h"
 

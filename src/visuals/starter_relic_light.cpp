@@ -1,6 +1,6 @@
 #include "visuals/starter_relic_light.h"
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"

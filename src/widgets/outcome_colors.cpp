@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/regex.h"
-#include "engine/core/utf8.h"
+#include "engine/core/strings/regex.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/text/world_text.h"
 #include "model/rules/chances.h"
-#include "widgets/text_cache.h"
+#include "widgets/text/text_cache.h"
 
 namespace Quorvane::RodedCodexOutcomeColors {
 namespace {

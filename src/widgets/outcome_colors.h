@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "engine/core/color.h"
 #include "engine/core/handle.h"
+#include "engine/core/math/color.h"
 #include "quorvane.h"
 
 namespace Engine {

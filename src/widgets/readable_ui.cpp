@@ -1,7 +1,7 @@
 #include "widgets/readable_ui.h"
 
 #include "engine/gui/gui.h"
-#include "widgets/gold_currency.h"
+#include "widgets/text/gold_currency.h"
 
 namespace Quorvane::RodedReadableUI {
 namespace {

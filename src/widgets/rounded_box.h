@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/audio/clip.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/scene_object.h"
-#include "widgets/fonts.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/text/fonts.h"
+#include "widgets/touch/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

@@ -1,10 +1,10 @@
 #include "widgets/widgets.h"
 
-#include "widgets/form_portraits.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
 #include "widgets/outcome_colors.h"
+#include "widgets/portraits/form_portraits.h"
 #include "widgets/readable_ui.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

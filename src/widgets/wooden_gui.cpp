@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/render/texture.h"
 
 namespace Quorvane::RodedWoodenGUI {

@@ -5,7 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/scene/scene_object.h"
 #include "model/settings/user_settings.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/play_gates.h"
 #include "workshop/walk_keys.h"
 

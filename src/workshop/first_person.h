@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/quaternion.h"
+#include "engine/core/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "sound/walker.h"
 

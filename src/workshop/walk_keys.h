@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -5,7 +5,7 @@
 #include "engine/text/world_text.h"
 #include "model/rules/enhancement_balance.h"
 #include "sword/sword.h"
-#include "widgets/gold_currency.h"
+#include "widgets/text/gold_currency.h"
 
 namespace Quorvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/transform.h"
-#include "widgets/authored_text_layout.h"
+#include "widgets/text/authored_text_layout.h"
 
 namespace Quorvane {
 

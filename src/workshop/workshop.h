@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/quaternion.h"
+#include "engine/core/math/quaternion.h"
 #include "model/rules/strike.h"
 #include "sword/workbench.h"
 

@@ -6,7 +6,7 @@
 #include "look/mobile_quality.h"
 #include "look/settings_runtime.h"
 #include "sound/audio_gain.h"
-#include "widgets/fonts.h"
+#include "widgets/text/fonts.h"
 #include "workshop/play_gates.h"
 
 namespace Quorvane {

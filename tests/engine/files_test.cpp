@@ -1,8 +1,8 @@
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/profile.h"
 #include "support/captured_log.h"
 #include "support/folders.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/date.h"
-#include "engine/core/digest.h"
-#include "engine/core/number_format.h"
-#include "engine/core/regex.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/strings/number_format.h"
+#include "engine/core/strings/regex.h"
 
 namespace Engine {
 namespace {

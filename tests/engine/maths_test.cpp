@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/shapes.h"
 #include "engine/core/random.h"
-#include "engine/core/shapes.h"
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 
 namespace Engine {
 namespace {

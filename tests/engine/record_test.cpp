@@ -1,9 +1,9 @@
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/core/data/record_copy.h"
 #include "engine/core/profile.h"
-#include "engine/core/record_copy.h"
 #include "support/captured_log.h"
 #include "support/folders.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/tasks.h"
+#include "engine/core/io/tasks.h"
 #include "engine/host/runtime.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/template.h"

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/core/tasks.h"
+#include "engine/core/io/tasks.h"
 
 namespace Testing {
 

@@ -9,7 +9,7 @@
 #include "interface/hud/mobile_hud.h"
 #include "model/rules/deck.h"
 #include "model/settings/user_settings.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"

@@ -3,7 +3,7 @@
 #include "harness/game_harness.h"
 #include "model/run/campaign.h"
 #include "sword/sword.h"
-#include "widgets/touch_surface.h"
+#include "widgets/touch/touch_surface.h"
 #include "workshop/interactable.h"
 #include "workshop/workshop.h"
 

@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "harness/gui_probe.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/regex.h"
+#include "engine/core/strings/regex.h"
 #include "engine/gui/drawn_text.h"
 #include "harness/page_tour.h"
 

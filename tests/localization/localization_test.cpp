@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/profile.h"
 #include "support/captured_log.h"
 #include "support/folders.h"

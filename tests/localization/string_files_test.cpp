@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
+#include "engine/core/io/files.h"
 #include "localization/string_tables.h"
 #include "localization/text_template.h"
 #include "support/folders.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "harness/engine_harness.h"

@@ -1,4 +1,4 @@
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "model/forms/weapon_forms.h"
 #include "model/progress/achievements.h"
 #include "model/rules/owned_relics.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/core/profile.h"
 #include "model/reset.h"
 #include "model/save/envelope.h"

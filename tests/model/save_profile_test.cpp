@@ -1,7 +1,7 @@
 #include "model/save/save_profile.h"
 
-#include "engine/core/digest.h"
-#include "engine/core/preferences.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/preferences.h"
 #include "model/save/save_slots.h"
 #include "model/save_fixture.h"
 #include "support/failing_files.h"

@@ -2,7 +2,7 @@
 
 #include <semaphore>
 
-#include "engine/core/digest.h"
+#include "engine/core/io/digest.h"
 #include "model/progress/achievements.h"
 #include "model/save/discoveries.h"
 #include "model/save_fixture.h"

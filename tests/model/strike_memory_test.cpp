@@ -1,6 +1,6 @@
 #include "model/run/strike_memory.h"
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "engine/core/time.h"
 #include "model/rules/fever.h"
 #include "model/rules/protection.h"

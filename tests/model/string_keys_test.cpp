@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "localization/string_tables.h"
 #include "model/forms/weapon_forms.h"
 #include "model/progress/achievements.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "harness/engine_harness.h"
 #include "harness/store_gate.h"
 #include "model/reset.h"

@@ -1,4 +1,4 @@
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "engine/scene/scene_object.h"
 #include "model/progress/achievements.h"
 #include "model/save/save_store.h"

@@ -1,4 +1,4 @@
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/template.h"
 #include "harness/room_fixture.h"
 #include "support/allocations.h"

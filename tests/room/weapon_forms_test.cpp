@@ -1,7 +1,7 @@
 #include "model/forms/weapon_forms.h"
 
 #include "dragon/tribute/tribute_gate.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/render/texture.h"
 #include "harness/dragon_probe.h"
 #include "harness/room_fixture.h"

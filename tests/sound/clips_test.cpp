@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/mix/format.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "harness/engine_harness.h"
 #include "sound/audio.h"
 #include "sound/cues.h"

@@ -2,7 +2,7 @@
 
 #include "engine/audio/listener.h"
 #include "engine/audio/recorder.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "harness/engine_harness.h"
 #include "model/rules/strike.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 
 namespace Testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "harness/gui_probe.h"
-#include "widgets/touch_surface.h"
+#include "widgets/touch/touch_surface.h"
 
 namespace Quorvane {
 

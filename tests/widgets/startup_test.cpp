@@ -4,10 +4,10 @@
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
 #include "localization/localization.h"
-#include "widgets/fonts.h"
-#include "widgets/language_fonts.h"
-#include "widgets/scene_localization.h"
 #include "widgets/startup_loading.h"
+#include "widgets/text/fonts.h"
+#include "widgets/text/language_fonts.h"
+#include "widgets/text/scene_localization.h"
 #include "widgets/widgets.h"
 
 namespace Quorvane {

@@ -2,8 +2,8 @@
 
 #include "harness/gui_probe.h"
 #include "widgets/fake_hud.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "widgets/widgets.h"
 
 namespace Quorvane {

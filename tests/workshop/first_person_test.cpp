@@ -7,7 +7,7 @@
 #include "model/reset.h"
 #include "model/settings/user_settings.h"
 #include "widgets/fake_hud.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/play_gates.h"
 
 namespace Quorvane {

@@ -5,9 +5,9 @@
 
 #include "balance/policies.h"
 #include "balance/smithy.h"
+#include "engine/core/data/record.h"
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
-#include "engine/core/record.h"
 #include "model/rules/economy.h"
 #include "support/folders.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 class Camera;

@@ -2,7 +2,7 @@
 
 #include <sys/resource.h>
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/core/random.h"
 #include "harness/gui_probe.h"
 #include "harness/prepared_save.h"

@@ -1,4 +1,4 @@
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "harness/prepared_save.h"
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 
 namespace Quorvane {
 

@@ -7,7 +7,7 @@
 #include "localization/localization.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/run/campaign.h"
-#include "widgets/gold_currency.h"
+#include "widgets/text/gold_currency.h"
 
 namespace Quorvane {
 namespace {

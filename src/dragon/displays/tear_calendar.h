@@ -2,7 +2,7 @@
 
 #include "dragon/displays/run_display.h"
 #include "engine/render/mesh_renderer.h"
-#include "widgets/authored_text_layout.h"
+#include "widgets/text/authored_text_layout.h"
 
 namespace Quorvane {
 

@@ -1,7 +1,7 @@
 #include "dragon/displays/tribute_meter.h"
 
+#include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
-#include "engine/core/utf8.h"
 #include "engine/render/light.h"
 #include "engine/text/world_text.h"
 #include "model/rules/enhancement_balance.h"

@@ -2,13 +2,13 @@
 
 #include "dragon/body/dragon_eye.h"
 #include "dragon/dragon_tribute.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
-#include "engine/core/utf8.h"
 #include "engine/input/input.h"
 #include "localization/localization.h"
 #include "visuals/discard.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

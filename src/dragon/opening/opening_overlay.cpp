@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/input/screen.h"
 #include "localization/localization.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
 #include "widgets/readable_ui.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "model/run/campaign.h"
 #include "visuals/board/anvil_display.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"

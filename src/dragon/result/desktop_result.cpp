@@ -2,9 +2,9 @@
 #include "engine/gui/gui.h"
 #include "engine/input/application.h"
 #include "localization/localization.h"
-#include "widgets/fonts.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/text/fonts.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
 
 namespace Quorvane {
 namespace {

@@ -1,7 +1,7 @@
 #include "dragon/result/result_page.h"
 #include "engine/gui/gui.h"
 #include "localization/localization.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/touch/mobile_gui.h"
 
 namespace Quorvane {
 namespace {

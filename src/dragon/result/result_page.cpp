@@ -3,14 +3,14 @@
 #include <fmt/format.h>
 
 #include "dragon/displays/round_calendar.h"
-#include "engine/core/record.h"
-#include "engine/core/resources.h"
+#include "engine/core/data/record.h"
+#include "engine/core/io/resources.h"
 #include "localization/localization.h"
 #include "model/progress/codex.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/run/campaign.h"
 #include "model/settings/game_identity.h"
-#include "widgets/form_portraits.h"
+#include "widgets/portraits/form_portraits.h"
 
 namespace Quorvane {
 namespace {

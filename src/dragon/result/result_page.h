@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "quorvane.h"
 
 namespace Engine {

@@ -10,8 +10,8 @@
 #include "localization/localization.h"
 #include "model/progress/achievements.h"
 #include "visuals/notices/unlock_presentation.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dragon/tribute/haul.h"
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 
 namespace Quorvane {
 

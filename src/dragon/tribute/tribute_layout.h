@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "quorvane.h"
 
 /// Where offered swords lie on the rest, in the window's frame.

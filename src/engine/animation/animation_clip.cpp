@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/core/quaternion.h"
+#include "engine/core/math/quaternion.h"
 
 namespace Engine {
 

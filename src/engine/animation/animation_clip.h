@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

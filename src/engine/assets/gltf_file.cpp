@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 
 namespace Engine {
 namespace {

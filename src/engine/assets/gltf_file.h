@@ -9,8 +9,8 @@
 #include <fmt/core.h>
 #include <tiny_gltf.h>
 
-#include "engine/core/json.h"
-#include "engine/core/quaternion.h"
+#include "engine/core/data/json.h"
+#include "engine/core/math/quaternion.h"
 
 namespace Engine {
 

@@ -7,7 +7,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 
 namespace Engine {
 namespace {

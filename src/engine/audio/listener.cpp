@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/audio/recorder.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/clip.h"
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

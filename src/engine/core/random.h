@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

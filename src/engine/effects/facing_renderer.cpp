@@ -1,6 +1,6 @@
 #include "engine/effects/facing_renderer.h"
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/effects/facing_mesh.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/effects/facing_mesh.h"
 #include "engine/effects/facing_renderer.h"
 

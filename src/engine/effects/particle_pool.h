@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/matrix.h"
+#include "engine/core/math/matrix.h"
 #include "engine/core/random.h"
 #include "engine/effects/particle_settings.h"
 

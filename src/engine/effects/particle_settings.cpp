@@ -1,6 +1,6 @@
 #include "engine/effects/particle_settings.h"
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 
 namespace Engine {
 

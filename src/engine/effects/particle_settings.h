@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/curve.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

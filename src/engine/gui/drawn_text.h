@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/shapes.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/shapes.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/core/color.h"
-#include "engine/core/shapes.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/shapes.h"
 #include "engine/text/text_format.h"
 
 namespace Engine {

@@ -1,10 +1,10 @@
 #include "engine/host/runtime.h"
 
 #include "engine/audio/audio.h"
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
+#include "engine/core/io/resources.h"
+#include "engine/core/io/tasks.h"
 #include "engine/core/random.h"
-#include "engine/core/resources.h"
-#include "engine/core/tasks.h"
 #include "engine/core/time.h"
 #include "engine/gui/gui_pass.h"
 #include "engine/host/engine_components.h"

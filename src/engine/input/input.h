@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 
 namespace Engine {
 

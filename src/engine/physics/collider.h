@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 
 namespace Engine {
 

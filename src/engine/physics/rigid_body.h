@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/event.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "engine/core/shapes.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/shapes.h"
 #include "engine/render/roster.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "engine/render/overlay.h"
 
 namespace Engine::Graphics {

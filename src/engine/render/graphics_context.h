@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/render/image.h"
 
 struct SDL_Window;

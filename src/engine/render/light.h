@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector.h"
 #include "engine/render/roster.h"
 #include "engine/scene/component.h"
 

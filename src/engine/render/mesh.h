@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/shapes.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/shapes.h"
 #include "engine/render/gpu_copy.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {

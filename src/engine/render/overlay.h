@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

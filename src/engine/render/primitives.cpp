@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 
 namespace Engine {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
-#include "engine/core/matrix.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/matrix.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/render/texture.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 
 namespace Engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/data/type_name.h"
 #include "engine/core/log.h"
-#include "engine/core/type_name.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 

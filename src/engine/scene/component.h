@@ -4,7 +4,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/core/record_copy.h"
+#include "engine/core/data/record_copy.h"
 #include "engine/scene/routine.h"
 
 namespace Engine {

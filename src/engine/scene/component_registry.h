@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "engine/scene/component.h"
 
 /// The names by which scene files and models ask for components. One that only code adds needs no entry.

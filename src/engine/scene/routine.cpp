@@ -1,6 +1,6 @@
 #include "engine/scene/routine.h"
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "engine/core/time.h"
 
 namespace Engine {

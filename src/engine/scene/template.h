@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {

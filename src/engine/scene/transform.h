@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/matrix.h"
+#include "engine/core/math/matrix.h"
 #include "engine/scene/component.h"
 
 namespace Engine {

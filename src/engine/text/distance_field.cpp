@@ -1,6 +1,6 @@
 #include "engine/text/distance_field.h"
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 
 namespace Engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/core/resources.h"
-#include "engine/core/utf8.h"
+#include "engine/core/io/resources.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/material.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/text/typeface.h"
 
 namespace Engine {

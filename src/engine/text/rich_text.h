@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "engine/text/text_format.h"
 
 namespace Engine {

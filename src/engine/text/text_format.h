@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/text/typeface.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/gui/gui_transform.h"
-#include "widgets/touch_surface.h"
+#include "widgets/touch/touch_surface.h"
 
 namespace Quorvane {
 

@@ -1,10 +1,10 @@
 #include "interface/hud/hud_painter.h"
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/texture.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "widgets/wooden_gui.h"
 #include "workshop/touch_view_model.h"
 

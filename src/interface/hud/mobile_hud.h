@@ -2,7 +2,7 @@
 
 #include "interface/hud/hud_layout.h"
 #include "interface/hud/hud_painter.h"
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 
 namespace Quorvane {
 

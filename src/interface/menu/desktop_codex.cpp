@@ -6,9 +6,9 @@
 #include "localization/localization.h"
 #include "model/progress/codex.h"
 #include "model/save/discoveries.h"
-#include "widgets/form_portraits.h"
-#include "widgets/gold_currency.h"
-#include "widgets/relic_portrait_cache.h"
+#include "widgets/portraits/form_portraits.h"
+#include "widgets/portraits/relic_portrait_cache.h"
+#include "widgets/text/gold_currency.h"
 
 namespace Quorvane {
 namespace {

@@ -6,8 +6,8 @@
 #include "localization/localization.h"
 #include "look/frame_pacing.h"
 #include "model/save/save_store.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {

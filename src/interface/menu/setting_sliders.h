@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/maths.h"
-#include "engine/core/number_format.h"
+#include "engine/core/math/maths.h"
+#include "engine/core/strings/number_format.h"
 #include "model/settings/user_settings.h"
 #include "quorvane.h"
 

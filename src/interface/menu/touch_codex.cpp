@@ -3,8 +3,8 @@
 #include "interface/menu/touch_menu.h"
 #include "localization/localization.h"
 #include "model/progress/codex.h"
-#include "widgets/form_portraits.h"
-#include "widgets/relic_portrait_cache.h"
+#include "widgets/portraits/form_portraits.h"
+#include "widgets/portraits/relic_portrait_cache.h"
 
 namespace Quorvane {
 namespace {

@@ -1,9 +1,9 @@
 #include "interface/reward/pass_design.h"
 
 #include "engine/render/texture.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
 #include "widgets/rounded_box.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

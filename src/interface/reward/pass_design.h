@@ -4,7 +4,7 @@
 
 #include "engine/gui/gui.h"
 #include "quorvane.h"
-#include "widgets/lazy_resource.h"
+#include "widgets/portraits/lazy_resource.h"
 
 namespace Quorvane {
 

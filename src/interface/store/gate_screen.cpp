@@ -2,8 +2,8 @@
 
 #include "engine/input/application.h"
 #include "platform/store/session.h"
-#include "widgets/fonts.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/text/fonts.h"
+#include "widgets/touch/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

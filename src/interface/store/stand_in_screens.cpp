@@ -5,8 +5,8 @@
 #include "engine/core/profile.h"
 #include "engine/scene/scene_object.h"
 #include "platform/local/local_services.h"
-#include "widgets/fonts.h"
-#include "widgets/mobile_gui.h"
+#include "widgets/text/fonts.h"
+#include "widgets/touch/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

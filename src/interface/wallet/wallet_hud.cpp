@@ -9,7 +9,7 @@
 #include "model/run/campaign.h"
 #include "sound/audio_gain.h"
 #include "visuals/notices/unlock_presentation.h"
-#include "widgets/gold_currency.h"
+#include "widgets/text/gold_currency.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {

@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/gui/gui_style.h"
 #include "engine/scene/component.h"
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 
 namespace Engine {
 class AudioClip;

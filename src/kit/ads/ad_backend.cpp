@@ -3,7 +3,7 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "engine/core/tasks.h"
+#include "engine/core/io/tasks.h"
 #include "kit/kit.h"
 
 namespace Tessaro::Dirichlet {

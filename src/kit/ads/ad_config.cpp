@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "kit/preloaded_assets.h"
 
 namespace Tessaro::Dirichlet {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "kit/tessaro.h"
 
 namespace Tessaro::Dirichlet {

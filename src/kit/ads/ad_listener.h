@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "kit/tessaro.h"
 
 namespace Tessaro::Dirichlet {

@@ -1,6 +1,6 @@
 #include "kit/ads/device_id.h"
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "kit/ads/ad_service.h"
 
 namespace Tessaro::Dirichlet {

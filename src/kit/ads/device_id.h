@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/fields.h"
-#include "engine/core/utf8.h"
+#include "engine/core/data/fields.h"
+#include "engine/core/strings/utf8.h"
 #include "kit/tessaro.h"
 
 namespace Tessaro::Dirichlet {

@@ -1,7 +1,7 @@
 #include "kit/ads/launch_environment.h"
 
 #include "engine/core/date.h"
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/time.h"
 #include "engine/input/application.h"
 #include "engine/scene/real_timer.h"

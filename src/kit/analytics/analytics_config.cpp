@@ -1,8 +1,8 @@
 #include "kit/analytics/analytics_config.h"
 
 #include "engine/core/profile.h"
-#include "engine/core/utf8.h"
-#include "engine/core/web_address.h"
+#include "engine/core/strings/utf8.h"
+#include "engine/core/strings/web_address.h"
 #include "kit/analytics/standard_metrics.h"
 #include "kit/kit.h"
 #include "kit/preloaded_assets.h"

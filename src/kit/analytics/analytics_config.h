@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "kit/analytics/analytics_port.h"
 
 namespace Tessaro::PostHog {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/date.h"
-#include "engine/core/digest.h"
-#include "engine/core/preferences.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/profile.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
-#include "engine/core/utf8.h"
 #include "kit/facade/custom_event_data.h"
 #include "kit/kit.h"
 

@@ -1,11 +1,11 @@
 #include "kit/local/local_analytics.h"
 
+#include "engine/core/data/record.h"
 #include "engine/core/date.h"
-#include "engine/core/files.h"
-#include "engine/core/preferences.h"
+#include "engine/core/io/files.h"
+#include "engine/core/io/preferences.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
-#include "engine/core/record.h"
 #include "engine/core/time.h"
 
 namespace Tessaro::PostHog {

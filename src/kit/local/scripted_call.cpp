@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/tasks.h"
+#include "engine/core/io/tasks.h"
 
 namespace Tessaro {
 

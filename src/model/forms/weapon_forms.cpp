@@ -4,9 +4,9 @@
 #include <array>
 #include <bitset>
 
+#include "engine/core/data/record.h"
 #include "engine/core/log.h"
-#include "engine/core/record.h"
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "localization/localization.h"
 #include "model/rules/sword_state.h"
 #include "model/run/offers.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/vector.h"
+#include "engine/core/math/vector.h"
 #include "quorvane.h"
 
 namespace Quorvane {

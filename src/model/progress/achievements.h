@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/data/fields.h"
 #include "engine/core/event.h"
-#include "engine/core/fields.h"
 #include "quorvane.h"
 
 namespace Quorvane {

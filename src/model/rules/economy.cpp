@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/rules/id_list.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "model/rules/economy_data.h"
 
 namespace Quorvane {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "localization/localization.h"
 #include "model/rules/deck.h"
 #include "model/rules/economy.h"

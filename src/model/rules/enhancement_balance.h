@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "model/rules/chances.h"
 
 namespace Quorvane {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "model/rules/chances.h"
 
 namespace Quorvane {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "model/run/identity.h"
 
 namespace Quorvane {

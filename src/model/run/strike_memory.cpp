@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "engine/core/time.h"
 #include "model/rules/fever.h"
 #include "model/rules/protection.h"

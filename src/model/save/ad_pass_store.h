@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "quorvane.h"
 
 namespace Quorvane {

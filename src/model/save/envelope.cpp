@@ -1,8 +1,8 @@
 #include "model/save/envelope.h"
 
-#include "engine/core/digest.h"
-#include "engine/core/files.h"
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/files.h"
 
 namespace Quorvane::RodedSaveStore {
 namespace {

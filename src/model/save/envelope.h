@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "quorvane.h"
 
 // The file form of a document. Nothing here has state, so it suits the background thread.

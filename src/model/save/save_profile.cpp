@@ -2,11 +2,11 @@
 
 #include <mutex>
 
-#include "engine/core/digest.h"
-#include "engine/core/files.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/files.h"
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "model/save/save_store.h"
 
 namespace Quorvane {

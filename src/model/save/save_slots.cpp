@@ -5,8 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/io/preferences.h"
 #include "engine/core/log.h"
-#include "engine/core/preferences.h"
 #include "model/save/save_profile.h"
 #include "model/save/save_store.h"
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
+#include "engine/core/io/tasks.h"
 #include "engine/core/log.h"
 #include "engine/core/profile.h"
-#include "engine/core/tasks.h"
 #include "model/save/envelope.h"
 #include "model/save/save_profile.h"
 #include "model/save/save_validation.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/record.h"
+#include "engine/core/data/record.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cmath>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "model/forms/weapon_forms.h"
 #include "model/save/discoveries.h"
 #include "model/save/saved_run.h"

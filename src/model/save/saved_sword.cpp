@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/record_copy.h"
+#include "engine/core/data/record_copy.h"
 #include "engine/core/time.h"
 
 namespace Quorvane {

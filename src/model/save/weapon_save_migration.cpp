@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/digest.h"
-#include "engine/core/files.h"
+#include "engine/core/io/digest.h"
+#include "engine/core/io/files.h"
 #include "model/forms/weapon_forms.h"
 #include "model/save/discoveries.h"
 #include "model/save/envelope.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "quorvane.h"
 
 namespace Quorvane {

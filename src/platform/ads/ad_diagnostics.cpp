@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/data/record.h"
 #include "engine/core/date.h"
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/core/profile.h"
-#include "engine/core/record.h"
-#include "engine/core/regex.h"
+#include "engine/core/strings/regex.h"
+#include "engine/core/strings/web_address.h"
 #include "engine/core/time.h"
-#include "engine/core/web_address.h"
 #include "engine/input/application.h"
 #include "kit/ads/ad_service.h"
 #include "kit/analytics/analytics_config.h"

@@ -1,9 +1,9 @@
 #include "platform/ads/rewarded_ads.h"
 
+#include "engine/core/data/type_name.h"
 #include "engine/core/profile.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/core/type_name.h"
 #include "kit/ads/ad_service.h"
 #include "kit/facade/sdk.h"
 #include "platform/ads/ad_diagnostics.h"

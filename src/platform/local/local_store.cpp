@@ -1,6 +1,6 @@
 #include "platform/local/local_store.h"
 
-#include "engine/core/files.h"
+#include "engine/core/io/files.h"
 #include "engine/core/profile.h"
 #include "platform/store/privacy_consent.h"
 

@@ -1,8 +1,8 @@
 #include "platform/steam/steam_achievements.h"
 
+#include "engine/core/data/type_name.h"
 #include "engine/core/profile.h"
 #include "engine/core/time.h"
-#include "engine/core/type_name.h"
 #include "model/progress/achievements.h"
 #include "model/save/save_store.h"
 #include "platform/services.h"

@@ -1,9 +1,9 @@
 #include "platform/steam/steam_session.h"
 
+#include "engine/core/data/type_name.h"
 #include "engine/core/profile.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
-#include "engine/core/type_name.h"
-#include "engine/core/utf8.h"
 #include "engine/scene/scene_object.h"
 #include "localization/localization.h"
 #include "platform/services.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/core/utf8.h"
+#include "engine/core/strings/utf8.h"
 #include "kit/kit.h"
 
 namespace Quorvane::TapTap {

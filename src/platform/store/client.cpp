@@ -4,8 +4,8 @@
 #include <atomic>
 #include <stdexcept>
 
-#include "engine/core/tasks.h"
-#include "engine/core/utf8.h"
+#include "engine/core/io/tasks.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/scene/real_timer.h"
 #include "kit/kit.h"
 #include "platform/store/privacy_consent.h"

@@ -1,6 +1,6 @@
 #include "platform/store/privacy_consent.h"
 
-#include "engine/core/digest.h"
+#include "engine/core/io/digest.h"
 #include "platform/services.h"
 #include "platform/store/store_ports.h"
 

@@ -1,8 +1,8 @@
 #include "platform/store/settings.h"
 
-#include "engine/core/record.h"
-#include "engine/core/utf8.h"
-#include "engine/core/web_address.h"
+#include "engine/core/data/record.h"
+#include "engine/core/strings/utf8.h"
+#include "engine/core/strings/web_address.h"
 
 namespace Quorvane::TapTap {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 #include "model/settings/game_identity.h"
 #include "quorvane.h"
 

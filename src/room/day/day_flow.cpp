@@ -14,7 +14,7 @@
 #include "platform/balance_telemetry.h"
 #include "room/room.h"
 #include "visuals/notices/unlock_presentation.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"

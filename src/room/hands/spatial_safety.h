@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/physics/queries.h"
 #include "quorvane.h"
 

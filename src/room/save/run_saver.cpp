@@ -2,7 +2,7 @@
 
 #include "dragon/dragon_tribute.h"
 #include "dragon/tribute/tribute_gate.h"
-#include "engine/core/record_copy.h"
+#include "engine/core/data/record_copy.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "model/progress/achievements.h"

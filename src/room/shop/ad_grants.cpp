@@ -4,7 +4,7 @@
 #include "interface/reward/reward_ui.h"
 #include "platform/ads/ad_rewards.h"
 #include "room/room.h"
-#include "widgets/mobile_input.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/item_slot.h"
 #include "workshop/play_gates.h"

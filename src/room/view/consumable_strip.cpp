@@ -5,8 +5,8 @@
 #include "model/rules/economy_data.h"
 #include "room/room.h"
 #include "widgets/desktop_canvas.h"
-#include "widgets/gold_currency.h"
-#include "widgets/relic_portrait_cache.h"
+#include "widgets/portraits/relic_portrait_cache.h"
+#include "widgets/text/gold_currency.h"
 
 namespace Quorvane {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/color.h"
-#include "widgets/cached_text.h"
+#include "engine/core/math/color.h"
+#include "widgets/text/cached_text.h"
 
 namespace Quorvane {
 

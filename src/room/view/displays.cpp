@@ -9,8 +9,8 @@
 #include "model/rules/sword_value.h"
 #include "room/room.h"
 #include "visuals/board/anvil_display.h"
-#include "widgets/gold_currency.h"
-#include "widgets/language_fonts.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/text/language_fonts.h"
 #include "workshop/item_slot.h"
 #include "workshop/weapon_rack_slot.h"
 

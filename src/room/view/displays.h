@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "widgets/localized_room.h"
+#include "widgets/text/localized_room.h"
 
 namespace Quorvane {
 

@@ -4,9 +4,9 @@
 #include "engine/input/application.h"
 #include "engine/scene/world.h"
 #include "localization/localization.h"
-#include "widgets/fonts.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
+#include "widgets/text/fonts.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
 
 namespace Quorvane {
 namespace {

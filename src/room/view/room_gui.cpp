@@ -9,10 +9,10 @@
 #include "room/room.h"
 #include "room/view/recovery_page.h"
 #include "widgets/desktop_canvas.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_input.h"
 #include "widgets/readable_ui.h"
 #include "widgets/rounded_box.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

@@ -2,7 +2,7 @@
 
 #include "room/view/consumable_strip.h"
 #include "room/view/details_panel.h"
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 
 namespace Quorvane {
 

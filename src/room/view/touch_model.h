@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 #include "workshop/touch_view_model.h"
 
 namespace Quorvane {

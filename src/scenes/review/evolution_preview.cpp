@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"

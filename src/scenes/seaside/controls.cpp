@@ -2,7 +2,7 @@
 
 #include "engine/gui/gui.h"
 #include "engine/input/screen.h"
-#include "widgets/fonts.h"
+#include "widgets/text/fonts.h"
 
 namespace Quorvane::Seaside {
 namespace {

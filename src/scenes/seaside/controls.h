@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/render/texture.h"
 #include "quorvane.h"
 

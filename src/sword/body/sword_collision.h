@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/scene/scene_object.h"
 #include "quorvane.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/curve.h"
-#include "engine/core/quaternion.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/math/quaternion.h"
 #include "look/replaced_visuals.h"
 
 // Small components for dressing a scene.

@@ -1,7 +1,7 @@
 #include "visuals/atmosphere/visual_atmosphere.h"
 
+#include "engine/core/data/record.h"
 #include "engine/core/profile.h"
-#include "engine/core/record.h"
 #include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"

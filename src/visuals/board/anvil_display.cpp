@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
@@ -11,8 +11,8 @@
 #include "sword/sword.h"
 #include "visuals/board/board_parts.h"
 #include "visuals/board/break_fragments.h"
-#include "widgets/gold_currency.h"
 #include "widgets/outcome_colors.h"
+#include "widgets/text/gold_currency.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {

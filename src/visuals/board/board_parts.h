@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/core/color.h"
-#include "engine/core/vector.h"
+#include "engine/core/math/color.h"
+#include "engine/core/math/vector.h"
 #include "engine/text/text_format.h"
 #include "quorvane.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"

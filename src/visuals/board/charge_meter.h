@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 
-#include "engine/core/color.h"
 #include "engine/core/handle.h"
+#include "engine/core/math/color.h"
 #include "model/rules/sword_effects.h"
 #include "quorvane.h"
-#include "widgets/cached_text.h"
+#include "widgets/text/cached_text.h"
 
 namespace Engine {
 class Renderer;

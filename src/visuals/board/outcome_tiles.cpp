@@ -1,6 +1,6 @@
 #include "visuals/board/outcome_tiles.h"
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
 #include "model/rules/enhancement_balance.h"

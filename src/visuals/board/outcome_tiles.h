@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/color.h"
+#include "engine/core/math/color.h"
 #include "engine/scene/transform.h"
 #include "model/rules/chances.h"
 #include "quorvane.h"

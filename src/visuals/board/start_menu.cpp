@@ -1,6 +1,6 @@
 #include "visuals/board/start_menu.h"
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
 #include "model/rules/enhancement_balance.h"
@@ -8,8 +8,8 @@
 #include "sword/sword.h"
 #include "visuals/board/anvil_display.h"
 #include "visuals/board/board_parts.h"
-#include "widgets/fonts.h"
 #include "widgets/outcome_colors.h"
+#include "widgets/text/fonts.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "quorvane.h"
-#include "widgets/authored_text_layout.h"
+#include "widgets/text/authored_text_layout.h"
 
 namespace Engine {
 class Font;

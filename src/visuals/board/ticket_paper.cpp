@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "engine/text/world_text.h"
 #include "localization/localization.h"
 #include "model/rules/enhancement_balance.h"

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "model/rules/deck.h"
 #include "quorvane.h"
-#include "widgets/authored_text_layout.h"
+#include "widgets/text/authored_text_layout.h"
 
 namespace Quorvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -4,8 +4,8 @@
 #include "engine/render/texture.h"
 #include "localization/localization.h"
 #include "model/rules/fever.h"
-#include "widgets/mobile_input.h"
-#include "widgets/mobile_notice_layout.h"
+#include "widgets/touch/mobile_input.h"
+#include "widgets/touch/mobile_notice_layout.h"
 
 namespace Quorvane {
 namespace {

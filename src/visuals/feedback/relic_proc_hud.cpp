@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/random.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
-#include "engine/core/utf8.h"
 #include "engine/input/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
@@ -14,11 +14,11 @@
 #include "sound/audio.h"
 #include "visuals/notices/unlock_presentation.h"
 #include "widgets/desktop_canvas.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_input.h"
-#include "widgets/mobile_notice_layout.h"
-#include "widgets/relic_portrait_cache.h"
+#include "widgets/portraits/relic_portrait_cache.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_input.h"
+#include "widgets/touch/mobile_notice_layout.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

@@ -1,12 +1,12 @@
 #include "visuals/notices/notice_card.h"
 
+#include "engine/core/io/resources.h"
 #include "engine/core/random.h"
-#include "engine/core/resources.h"
 #include "engine/render/texture.h"
 #include "widgets/desktop_canvas.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
-#include "widgets/mobile_notice_layout.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
+#include "widgets/touch/mobile_notice_layout.h"
 #include "widgets/wooden_gui.h"
 
 namespace Quorvane {

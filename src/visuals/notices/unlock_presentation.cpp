@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/clip.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "model/progress/achievements.h"
@@ -12,9 +12,9 @@
 #include "model/run/campaign.h"
 #include "sound/audio.h"
 #include "sound/audio_gain.h"
-#include "widgets/form_portraits.h"
-#include "widgets/mobile_input.h"
-#include "widgets/relic_portrait_cache.h"
+#include "widgets/portraits/form_portraits.h"
+#include "widgets/portraits/relic_portrait_cache.h"
+#include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 

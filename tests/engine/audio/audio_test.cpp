@@ -8,7 +8,7 @@
 #include "engine/audio/listener.h"
 #include "engine/audio/recorder.h"
 #include "engine/audio/source.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "harness/engine_harness.h"
 #include "support/samples.h"

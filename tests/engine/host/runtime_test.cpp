@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/preferences.h"
+#include "engine/core/io/preferences.h"
+#include "engine/core/io/tasks.h"
 #include "engine/core/random.h"
-#include "engine/core/tasks.h"
 #include "engine/core/time.h"
 #include "harness/engine_harness.h"
 

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_weld.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_context.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/core/resources.h"
-#include "engine/core/utf8.h"
+#include "engine/core/io/resources.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"

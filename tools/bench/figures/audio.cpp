@@ -3,7 +3,7 @@
 #include "bench/figure.h"
 #include "engine/audio/listener.h"
 #include "engine/audio/recorder.h"
-#include "engine/core/resources.h"
+#include "engine/core/io/resources.h"
 #include "engine/scene/scene_object.h"
 #include "model/settings/user_settings.h"
 #include "sound/audio_gain.h"

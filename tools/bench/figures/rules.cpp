@@ -1,6 +1,6 @@
 #include "bench/figure.h"
+#include "engine/core/data/record.h"
 #include "engine/core/random.h"
-#include "engine/core/record.h"
 #include "model/rules/deck.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/rules/fever.h"

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "bench/figure.h"
-#include "engine/core/record_copy.h"
+#include "engine/core/data/record_copy.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/rules/strike.h"
 #include "model/save/save_store.h"

@@ -3,11 +3,11 @@
 #include "harness/gui_probe.h"
 #include "harness/store_gate.h"
 #include "shots/shot.h"
-#include "widgets/fonts.h"
-#include "widgets/gold_currency.h"
-#include "widgets/mobile_gui.h"
 #include "widgets/readable_ui.h"
 #include "widgets/startup_loading.h"
+#include "widgets/text/fonts.h"
+#include "widgets/text/gold_currency.h"
+#include "widgets/touch/mobile_gui.h"
 #include "widgets/wooden_gui.h"
 
 // Samplers of the pieces that the game's screens are made of.

@@ -1,6 +1,6 @@
 #include "engine/audio/mix/low_pass.h"
 
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/audio/mix/format.h"
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "engine/audio/mix/reverb.h"
 
 #include "engine/audio/mix/format.h"
-#include "engine/core/maths.h"
+#include "engine/core/math/maths.h"
 
 namespace Engine {
 namespace {

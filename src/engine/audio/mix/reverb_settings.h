@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/fields.h"
+#include "engine/core/data/fields.h"
 
 namespace Engine {
 

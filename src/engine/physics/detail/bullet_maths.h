@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 
 // Bullet's formulas hold in a left-handed space as they do in a right-handed one, so values cross unchanged. It works
 // in double precision, which thin blades need.

@@ -5,7 +5,7 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
-#include "engine/core/quaternion.h"
+#include "engine/core/math/quaternion.h"
 #include "engine/physics/detail/compound.h"
 #include "engine/physics/rigid_body.h"
 

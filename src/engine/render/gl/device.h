@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/shapes.h"
+#include "engine/core/math/shapes.h"
 #include "engine/render/gl/gpu_program.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"

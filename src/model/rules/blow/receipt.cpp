@@ -1,6 +1,6 @@
 #include "model/rules/blow/receipt.h"
 
-#include "engine/core/number_format.h"
+#include "engine/core/strings/number_format.h"
 #include "model/rules/economy.h"
 #include "model/rules/enhancement_balance.h"
 #include "model/rules/sword_state.h"

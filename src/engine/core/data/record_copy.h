@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/data/fields.h"
+#include "engine/core/handle.h"
+
+namespace Engine {
+
+/// Takes each original of a clone to its copy.
+using CloneMap = std::map<EntityId, EntityId>;
+
+/// Copies listed fields, all the way down, and leaves the rest of the destination as it is. Handles that the map knows
+/// are pointed at the copies. Resources are shared, not copied.
+class FieldCopier {
+public:
+    explicit FieldCopier(const CloneMap* clones = nullptr) : clones(clones) {}
+
+    template <class T>
+    void Copy(const T& from, T& to) const {
+        if constexpr (Record<T>) {
+            T::ListFields([&](const char*, auto member) { Copy(from.*member, to.*member); });
+        } else {
+            to = from;
+        }
+    }
+
+    template <class T>
+    void Copy(const Handle<T>& from, Handle<T>& to) const {
+        const bool cloned = clones && clones->contains(from.Id());
+        to = cloned ? Handle<T>::FromId(clones->at(from.Id())) : from;
+    }
+
+    template <class T>
+    void Copy(const std::vector<T>& from, std::vector<T>& to) const {
+        if constexpr (std::is_scalar_v<T>) {
+            to = from;
+        } else {
+            to.clear();
+            to.reserve(from.size());
+            for (const T& item : from) {
+                Copy(item, to.emplace_back());
+            }
+        }
+    }
+
+    template <class T, std::size_t Size>
+    void Copy(const std::array<T, Size>& from, std::array<T, Size>& to) const {
+        for (std::size_t i = 0; i < Size; ++i) {
+            Copy(from[i], to[i]);
+        }
+    }
+
+    template <class T>
+    void Copy(const std::optional<T>& from, std::optional<T>& to) const {
+        to.reset();
+        if (from) {
+            Copy(*from, to.emplace());
+        }
+    }
+
+private:
+    const CloneMap* clones;
+};
+
+/// A deep copy of what would be saved of `record`; fields that are not listed keep the constructor's values.
+template <Record T>
+T SavedCopy(const T& record) {
+    T copy;
+    FieldCopier().Copy(record, copy);
+    return copy;
+}
+
+}  // namespace Engine
