@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/math/vector.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/roster.h"
-#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "quorvane.h"
 

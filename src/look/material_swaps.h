@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "quorvane.h"
 
 namespace Quorvane {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/core/io/resources.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Quorvane::RodedWoodenGUI {
 namespace {

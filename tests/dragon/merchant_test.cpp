@@ -2,7 +2,7 @@
 #include "dragon/merchant/ghost_merchant.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"

@@ -2,7 +2,7 @@
 
 #include "dragon/tribute/tribute_gate.h"
 #include "engine/core/io/resources.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "harness/dragon_probe.h"
 #include "harness/room_fixture.h"
 #include "sword/body/weapon_geometry.h"

@@ -1,5 +1,5 @@
+#include "engine/render/materials/texture.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "engine/text/world_text.h"
 #include "harness/room_fixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/gui_context.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
 #include "support/allocations.h"

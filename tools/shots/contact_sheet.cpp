@@ -5,7 +5,7 @@
 #include <map>
 
 #include "engine/gui/gui.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Tools {
 namespace {

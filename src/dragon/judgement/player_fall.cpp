@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 #include "workshop/first_person.h"
 

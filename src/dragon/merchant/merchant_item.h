@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/scene_object.h"
 #include "model/run/offers.h"
 #include "quorvane.h"

@@ -2,7 +2,7 @@
 
 #include "engine/assets/gltf_file.h"
 #include "engine/core/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Engine {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 

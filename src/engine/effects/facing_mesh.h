@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 

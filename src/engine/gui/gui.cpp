@@ -2,7 +2,7 @@
 
 #include "engine/gui/gui_context.h"
 #include "engine/input/screen.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Engine {
 namespace {

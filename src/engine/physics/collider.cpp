@@ -5,8 +5,8 @@
 #include "engine/physics/detail/geometry.h"
 #include "engine/physics/detail/obstacle.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "engine/core/event.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/math/shapes.h"
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 struct SDL_Window;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/renderer.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/meshes/mesh.h"
 #include "engine/render/roster.h"
 #include "engine/scene/component.h"
 

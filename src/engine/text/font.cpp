@@ -4,7 +4,7 @@
 
 #include "engine/core/io/resources.h"
 #include "engine/core/strings/utf8.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/text/distance_field.h"
 
 namespace Engine {

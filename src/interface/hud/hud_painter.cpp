@@ -1,7 +1,7 @@
 #include "interface/hud/hud_painter.h"
 
 #include "engine/core/strings/utf8.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "widgets/text/gold_currency.h"
 #include "widgets/touch/mobile_gui.h"
 #include "widgets/touch/mobile_input.h"

@@ -1,6 +1,6 @@
 #include "interface/reward/pass_design.h"
 
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "widgets/rounded_box.h"
 #include "widgets/touch/mobile_gui.h"
 #include "widgets/touch/mobile_input.h"

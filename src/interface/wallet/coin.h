@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/clip.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "quorvane.h"
 
 namespace Quorvane {

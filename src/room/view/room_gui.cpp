@@ -4,7 +4,7 @@
 
 #include "dragon/dragon_tribute.h"
 #include "engine/core/time.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "interface/wallet/wallet_hud.h"
 #include "room/room.h"
 #include "room/view/recovery_page.h"

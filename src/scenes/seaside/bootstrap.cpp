@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "model/rules/sword_effects.h"
 
 namespace Quorvane {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "quorvane.h"
 
 namespace Quorvane::RodedMetalFinish {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 #include "quorvane.h"
 
 /// The values that all of a sword's lit shaders have.

@@ -6,7 +6,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 #include "look/scene_look.h"
 #include "look/visual_registration.h"

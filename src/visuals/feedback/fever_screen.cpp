@@ -1,7 +1,7 @@
 #include "visuals/feedback/fever_screen.h"
 
 #include "engine/input/screen.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "localization/localization.h"
 #include "model/rules/fever.h"
 #include "widgets/touch/mobile_input.h"

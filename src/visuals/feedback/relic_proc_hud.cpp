@@ -6,7 +6,7 @@
 #include "engine/core/strings/utf8.h"
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 #include "localization/localization.h"
 #include "model/rules/economy.h"

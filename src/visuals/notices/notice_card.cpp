@@ -2,7 +2,7 @@
 
 #include "engine/core/io/resources.h"
 #include "engine/core/random.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "widgets/desktop_canvas.h"
 #include "widgets/text/gold_currency.h"
 #include "widgets/touch/mobile_gui.h"

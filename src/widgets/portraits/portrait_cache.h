@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/io/resources.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "quorvane.h"
 
 namespace Quorvane {

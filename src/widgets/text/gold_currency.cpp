@@ -4,7 +4,7 @@
 #include "engine/core/strings/regex.h"
 #include "engine/core/strings/utf8.h"
 #include "engine/gui/gui.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
 #include "widgets/outcome_colors.h"

@@ -6,8 +6,8 @@
 #include "engine/assets/sample_model.h"
 #include "engine/core/random.h"
 #include "engine/effects/line_renderer.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/template.h"
 #include "harness/engine_harness.h"
 

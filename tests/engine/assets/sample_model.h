@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 namespace Testing {
 

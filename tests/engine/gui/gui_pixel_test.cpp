@@ -3,7 +3,7 @@
 #include "engine/gui/gui.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics_context.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/collider.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 #include "harness/engine_harness.h"
 
 namespace Testing {

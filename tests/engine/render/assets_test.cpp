@@ -2,10 +2,10 @@
 
 #include "engine/core/io/resources.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_weld.h"
-#include "engine/render/primitives.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh_weld.h"
+#include "engine/render/meshes/primitives.h"
 #include "engine/render/volume.h"
 #include "harness/engine_harness.h"
 

@@ -1,9 +1,9 @@
 #include "engine/render/edge_detection.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
+#include "engine/render/materials/texture.h"
 #include "engine/render/overlay.h"
 #include "engine/render/picture_fixture.h"
-#include "engine/render/texture.h"
 #include "engine/render/volume.h"
 
 namespace Engine {

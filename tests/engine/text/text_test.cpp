@@ -3,7 +3,7 @@
 #include "engine/core/io/resources.h"
 #include "engine/core/strings/utf8.h"
 #include "engine/render/camera.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/world_text.h"
 #include "harness/engine_harness.h"

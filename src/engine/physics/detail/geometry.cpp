@@ -8,7 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btAabbUtil2.h>
 
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine::Detail {
 namespace {

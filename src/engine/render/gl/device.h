@@ -2,8 +2,8 @@
 
 #include "engine/core/math/shapes.h"
 #include "engine/render/gl/gpu_program.h"
-#include "engine/render/mesh.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 

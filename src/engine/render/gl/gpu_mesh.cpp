@@ -5,7 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/log.h"
-#include "engine/render/mesh_weld.h"
+#include "engine/render/meshes/mesh_weld.h"
 
 namespace Engine {
 namespace {

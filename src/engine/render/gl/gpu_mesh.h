@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/gl_object.h"
-#include "engine/render/mesh.h"
+#include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "engine/render/gl/gl_object.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 namespace Engine {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/gl/gl_object.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/render/gpu_copy.h"
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 #include <stdexcept>
 

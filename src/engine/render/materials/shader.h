@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/gpu_copy.h"
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/materials/image.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,9 +1,9 @@
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 #include <algorithm>
 
 #include "engine/core/data/record.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Engine {
 namespace {

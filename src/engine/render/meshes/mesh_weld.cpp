@@ -1,4 +1,4 @@
-#include "engine/render/mesh_weld.h"
+#include "engine/render/meshes/mesh_weld.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/primitives.h"
+#include "engine/render/meshes/primitives.h"
 
 #include <algorithm>
 #include <stdexcept>

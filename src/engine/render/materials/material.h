@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/materials/shader.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +10,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/io/resources.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 
 namespace Engine {
 namespace {
