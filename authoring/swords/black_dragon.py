@@ -16,12 +16,30 @@ SCALE = Material("Scale enamel", "#5c4f96", roughness=0.35)
 SOUL = Material("Soul crystal", "#8040e0", roughness=0.5, glow=0.9, glow_colour="#a050ff")
 
 
-def eye(radius, y, x=0.0, depth=0.09):
-    """A dragon's eye with a slit pupil, on both faces."""
+def eye(radius, y, x=0.0, depth=0.09, both=True):
+    """A dragon's eye with a slit pupil, on both faces, or on the struck face alone."""
     ball = sphere((radius * 1.25, radius * 0.85, radius * 0.45), SOUL, 8, 4)
     pupil = sphere((radius * 0.22, radius * 0.75, radius * 0.3), NIGHT, 4, 4).tinted(0.1).moved(z=-radius * 0.28)
     lids = hoop(radius, radius * 0.18, PALE, 8).turned(z=22.5).scaled(1.45, 0.95, 1)
-    return on_faces(ball + pupil + lids, depth).moved(x, y)
+    return (on_faces if both else on_struck_face)(ball + pupil + lids, depth).moved(x, y)
+
+
+# The gauntlet and the claw lie on the anvil on their +z side. What they wear stands on their struck face (-z), so that
+# nothing below the hand holds it up where the hammer lands.
+def on_struck_face(mesh, depth):
+    """A flat ornament, laid on the struck face of something that reaches `depth` from its middle."""
+    return mesh.moved(z=-depth)
+
+
+def behind(centre, normal):
+    """Whether a face lies behind the middle, on the side that rests on the anvil."""
+    return centre[2] > 0
+
+
+def flat_backed(mesh, depth):
+    """Squashed behind its middle to reach no deeper than `depth` there."""
+    squash = min(depth / mesh.points[:, 2].max(), 1)
+    return mesh.warped(lambda points: points * np.where(points[:, 2:] > 0, (1, 1, squash), 1))
 
 
 def hilt():
@@ -188,34 +206,46 @@ def forearm(profile, depth):
 
 @evolved(66)
 def nightscale_claw_gauntlet():
-    mesh = forearm([(0.38, -0.3), (0.35, 0), (0.31, 0.3), (0.27, 0.6), (0.25, 0.9)], 0.6)
-    mesh += join(hoop(r, 0.035, PALE, 8).turned(x=90).turned(y=22.5).scaled(1, 1, 0.62).moved(y=y)
-                 for r, y in ((0.43, -0.3), (0.28, 0.88)))
-    mesh += slab([(0, 0.85), (0.26, 0.88), (0.46, 1.2), (0.48, 1.5), (0.2, 1.62), (0, 1.64)], NIGHT, 0.3, 0.08)
-    mesh += eye(0.17, 1.26, depth=0.15) + thorns([(0.38, -0.22), (0.35, 0.1), (0.3, 0.42)], 0.3, PALE).mirrored()
-    mesh += on_faces(join(gem(0.07, SOUL, 4).turned(z=45).moved(y=y, z=0.04 * y) for y in (-0.15, 0.15, 0.45)), 0.24)
+    palm = 0.12
+    sleeve = forearm([(0.38, -0.3), (0.35, 0), (0.31, 0.3), (0.27, 0.6), (0.25, 0.9)], 0.6)
+    sleeve += join(hoop(r, 0.035, PALE, 8).turned(x=90).turned(y=22.5).scaled(1, 1, 0.62).moved(y=y)
+                   for r, y in ((0.43, -0.3), (0.28, 0.88)))
+    mesh = flat_backed(sleeve, palm)
+    mesh += slab([(0, 0.85), (0.26, 0.88), (0.46, 1.2), (0.48, 1.5), (0.2, 1.62), (0, 1.64)], NIGHT, 2 * palm, 0.08)
+    mesh += eye(0.17, 1.26, depth=palm, both=False) + thorns([(0.38, -0.22), (0.35, 0.1), (0.3, 0.42)], 0.3,
+                                                              PALE).mirrored()
+    mesh += on_struck_face(join(gem(0.07, SOUL, 4).turned(z=45).moved(y=y, z=0.04 * y) for y in (-0.15, 0.15, 0.45)),
+                           0.24)
     for x, reach in ((0.13, 1.0), (0.37, 0.85)):
         mesh += digit([(x, 1.5), (x * 1.25, 1.5 + 0.32 * reach), (x * 1.42, 1.5 + 0.6 * reach)], 0.095,
-                      [(x * 1.5, 1.5 + 0.95 * reach), (x * 1.25, 1.5 + 1.35 * reach, 0.12)]).mirrored()
+                      [(x * 1.5, 1.5 + 0.95 * reach), (x * 1.25, 1.5 + 1.35 * reach, 0.02)]).mirrored()
     mesh += digit([(-0.3, 1.0), (-0.6, 1.15), (-0.78, 1.4)], 0.1, [(-0.86, 1.68), (-0.78, 1.98)])
     return adrift(mesh, (0.44, -0.2), (0.78, 1.3), (-0.82, 0.7), contact=(0, 1.02))
 
 
 @evolved(67)
 def true_claw_of_the_nether_dragon():
-    mesh = forearm([(0.2, -0.55), (0.34, -0.25), (0.38, 0.05), (0.33, 0.35), (0.28, 0.65), (0.3, 0.95)], 0.85)
-    crest = join(horn([(0.22, y), (reach * 0.75, y - 0.06), (reach, y - 0.42)], 0.12, PALE)
-                 for y, reach in ((0.1, 0.72), (0.6, 0.66)))
-    mesh += crest.around(4)
-    mesh += join(tongue([(0.25, y), (0.48, y + 0.12), (0.5, y + 0.42)], 0.07, SOUL)
-                 for y in (-0.2, 0.3)).around(4).turned(y=45)
-    mesh += sphere((0.56, 0.48, 0.27), NIGHT, 8, 5).faceted().moved(y=1.25) + eye(0.21, 1.27, depth=0.24)
-    mesh += scale_rows([(0.9, 0, 3)], 0.1, SCALE, 0.22)
-    inner = digit([(0.16, 1.55), (0.26, 1.95, -0.14), (0.32, 2.3, -0.12)], 0.12, [(0.32, 2.7, 0.1), (0.18, 2.98, 0.55)])
-    outer = digit([(0.42, 1.4), (0.72, 1.7, -0.1), (0.88, 2.05, -0.06)], 0.115, [(0.9, 2.42, 0.14), (0.68, 2.7, 0.55)])
+    palm = 0.15
+    arm = forearm([(0.2, -0.55), (0.34, -0.25), (0.38, 0.05), (0.33, 0.35), (0.28, 0.65), (0.3, 0.95)], 0.85)
+    arm += join(tongue([(0.25, y), (0.48, y + 0.12), (0.5, y + 0.42)], 0.07, SOUL)
+                for y in (-0.2, 0.3)).around(4).turned(y=45)
+    mesh = flat_backed(arm, palm)
+    mesh += join(horn([(0.22, y), (reach * 0.75, y - 0.06), (reach, y - 0.42)], 0.12, PALE)
+                 for y, reach in ((0.1, 0.72), (0.6, 0.66))).mirrored()
+    # Its spines make it as deep as the grandest forms must be.
+    mesh += join(horn([(0, y, -0.2), (0, y - 0.06, -0.8), (0, y - 0.42, -reach)], 0.12, PALE)
+                 for y, reach in ((0.1, 1.15), (0.6, 1.05)))
+    mesh += flat_backed(sphere((0.56, 0.48, 0.27), NIGHT, 8, 5).faceted(), palm).moved(y=1.25)
+    mesh += eye(0.21, 1.27, depth=0.24, both=False)
+    mesh += scale_rows([(0.9, 0, 3)], 0.1, SCALE, 0.22).without(behind)
+    # Its talons curl up off the anvil.
+    inner = digit([(0.16, 1.55), (0.26, 1.95, -0.14), (0.32, 2.3, -0.2)], 0.12,
+                  [(0.32, 2.68, -0.4), (0.18, 2.9, -0.85)])
+    outer = digit([(0.42, 1.4), (0.72, 1.7, -0.1), (0.88, 2.05, -0.14)], 0.115,
+                  [(0.9, 2.4, -0.35), (0.68, 2.64, -0.75)])
     outer += horn([(0.7, 1.68, -0.1), (0.92, 1.62, -0.16), (1.1, 1.72, -0.2)], 0.07, PALE)
-    mesh += (inner + outer).mirrored() + digit([(-0.35, 1.0), (-0.75, 0.98, 0.1), (-1.02, 1.15, 0.2)], 0.125,
-                                               [(-1.2, 1.42, 0.35), (-1.16, 1.78, 0.55)])
+    mesh += (inner + outer).mirrored() + digit([(-0.35, 1.0), (-0.75, 0.98, -0.1), (-1.02, 1.15, -0.2)], 0.125,
+                                               [(-1.2, 1.42, -0.35), (-1.16, 1.78, -0.6)])
     weapon = Evolved(mesh, GLOOM, (0.2, 1.05), 0.6)
     return fragment(weapon, 0, 2.3, 2.2).motes(leaf((0, 0), (0, 0.24), 0.05, SOUL),
                                                [(0.95, 0.9, -30), (-0.85, 0.4, 30)])

@@ -31,6 +31,44 @@ protected:
         return RodedWeaponGeometry::Support(model, model.LocalToWorld()).value();
     }
 
+    // Where a vertical line through `point` crosses the triangle, if it does.
+    static std::optional<float> HeightOver(Vector3 a, Vector3 b, Vector3 c, Vector3 point) {
+        const auto turn = [](Vector3 from, Vector3 to, Vector3 at) {
+            return (to.x - from.x) * (at.z - from.z) - (at.x - from.x) * (to.z - from.z);
+        };
+        const float area = turn(a, b, c);
+        if (std::abs(area) < 1e-12f) {
+            return std::nullopt;
+        }
+        const float towardB = turn(c, a, point) / area;
+        const float towardC = turn(a, b, point) / area;
+        if (towardB < 0 || towardC < 0 || towardB + towardC > 1) {
+            return std::nullopt;
+        }
+        return a.y + towardB * (b.y - a.y) + towardC * (c.y - a.y);
+    }
+
+    // The lowest point of the visible body straight below `point`, if the body is there.
+    static std::optional<float> UndersideBelow(const OrnakSword& sword, Vector3 point) {
+        std::optional<float> lowest;
+        RodedWeaponGeometry::ForEachSolid(
+            sword.ShownModel()->GetTransform(), Search::ActiveOnly, [&](const MeshRenderer& part) {
+                const Matrix4 toWorld = part.GetTransform().LocalToWorld();
+                const MeshData& data = part.mesh->Data();
+                for (const std::vector<std::uint32_t>& corners : data.submeshes) {
+                    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                        const std::optional<float> height = HeightOver(
+                            toWorld.Point(data.positions[corners[i]]), toWorld.Point(data.positions[corners[i + 1]]),
+                            toWorld.Point(data.positions[corners[i + 2]]), point);
+                        if (height && (!lowest || *height < *lowest)) {
+                            lowest = height;
+                        }
+                    }
+                }
+            });
+        return lowest;
+    }
+
     static float SceneryBelow(Vector3 point) {
         return Physics::Raycast({point + 0.3f * kUp, -kUp}, 3, Colliders::Scenery).value().point.y;
     }
@@ -128,6 +166,23 @@ TEST_F(SwordDisplayTest, AFormWhoseGuardReachesBelowItsBladeLeansOnTheGuardAndTh
     };
     EXPECT_NEAR(lowest(false), 0, 0.002);
     EXPECT_NEAR(lowest(true), 0, 0.002);
+}
+
+// These two lie on their backs and wear their claws and spines on the struck face, so that nothing below the hand
+// holds it off the anvil where the hammer lands.
+TEST_F(SwordDisplayTest, TheDragonClawsLieWithTheHandThatIsStruckOnTheAnvil) {
+    const float face = Room().strikeContact->Position().y;
+    OrnakSword& sword = player.BringToAnvil();
+    sword.seafood = true;
+    for (const auto& [grade, form] : std::array{std::pair{18, 66}, std::pair{20, 67}}) {
+        sword.grade = grade;
+        harness.Run(1);
+        ASSERT_EQ(sword.Evolution().AppearanceId(), form);
+        const Vector3 struck = Room().strikeContact->Position();
+        EXPECT_NEAR(UndersideBelow(sword, struck).value(), face, 0.005) << form;
+        EXPECT_NEAR(VisibleBody(sword).Min().y, face, 0.001) << form;
+        EXPECT_LT(struck.y - face, 0.075) << form;
+    }
 }
 
 TEST_F(SwordDisplayTest, ADroppedSwordClattersRestsOnItsVisibleBodyAndIsPickedByIt) {
