@@ -17,6 +17,12 @@ constexpr int kRayCount = 26;
 constexpr float kAnnouncementSeconds = 0.75f;
 constexpr int kAnnouncementSize = 64;
 
+// The fever's colours run through bright greens and yellows that vanish against the board's cream behind the words, so
+// a dark copy sits just below and to the right of them.
+constexpr Color kAnnouncementShadow{0.05f, 0.03f, 0.02f, 0.85f};
+constexpr float kShadowOffset = 3;
+constexpr float kTouchShadowOffset = 1;
+
 Color RayPixel(int column, int row) {
     const float across = std::max(0.0f, 1 - std::abs(static_cast<float>(row) - 3.5f) / 3.5f);
     return kWhite.WithAlpha(std::sin(kPi * static_cast<float>(column) / 63) * across * across);
@@ -29,16 +35,22 @@ void DrawAnnouncement(float age, const std::shared_ptr<Font>& font) {
                    .alignment = TextAnchor::MiddleCenter,
                    .textColor = FeverColor(age).WithAlpha(Clamp01((kAnnouncementSeconds - age) * 5))};
     Rect rect{0, 0.34f * Screen::Size().y, Screen::Size().x, 95};
+    float shadowOffset = kShadowOffset;
     if (RodedMobileInput::Enabled()) {
         Gui::State().transform = RodedMobileNoticeLayout::Matrix();
         style.fontSize = 17;
         rect = RodedMobileNoticeLayout::Fever;
+        shadowOffset = kTouchShadowOffset;
     } else {
         // It lands a little too large and settles.
         const float size = std::nearbyint(49 + 12 * std::exp(-9 * age));
         Gui::State().transform = GuiTransform().ScaledAbout(rect.Center(), size / kAnnouncementSize);
     }
-    Gui::Label(rect, RodedLocalization::T("ui.frenzy"), style);
+    const std::string& text = RodedLocalization::T("ui.frenzy");
+    GuiStyle shadow = style;
+    shadow.textColor = kAnnouncementShadow.WithAlpha(kAnnouncementShadow.a * style.textColor.a);
+    Gui::Label(rect.Moved(shadowOffset, shadowOffset), text, shadow);
+    Gui::Label(rect, text, style);
 }
 
 }  // namespace
