@@ -94,15 +94,23 @@ void DrawDesktopOverlay(const OpeningOverlay& overlay) {
     }
 }
 
+// A question needs room for its answers. A plain line sits low, between the skip and continue buttons, so that the
+// dragon's eye stays in view while it speaks.
+struct MobileLineLayout {
+    Rect panel;
+    Rect text;
+};
+constexpr MobileLineLayout kQuestionLayout{{48, 246, 864, 176}, {72, 262, 816, 88}};
+constexpr MobileLineLayout kLineLayout{{196, 372, 568, 124}, {220, 382, 520, 104}};
+
 void DrawMobileLine(DragonDialogue& dialogue, const std::shared_ptr<Font>& font) {
-    constexpr Rect kPanel{48, 246, 864, 176};
+    const MobileLineLayout& layout = dialogue.Choosing() ? kQuestionLayout : kLineLayout;
     if (RodedWoodenGUI::Ready()) {
-        RodedWoodenGUI::DrawPanel(kPanel, false);
+        RodedWoodenGUI::DrawPanel(layout.panel, false);
     } else {
-        Gui::Fill(kPanel, kPanelColor.WithAlpha(0.92f));
+        Gui::Fill(layout.panel, kPanelColor.WithAlpha(0.92f));
     }
-    RodedMobileGUI::Label({72, 262, 816, dialogue.Choosing() ? 88.0f : 140.0f}, TypedPart(dialogue), font, 25,
-                          TextAnchor::MiddleLeft);
+    RodedMobileGUI::Label(layout.text, TypedPart(dialogue), font, 25, TextAnchor::MiddleLeft);
     for (const bool yes : {true, false}) {
         const Rect button{yes ? 195.0f : 495.0f, 360, 270, 52};
         if (dialogue.Choosing() && RodedMobileGUI::Button(button, AnswerLabel(yes), font, dialogue.Selected() == yes)) {
