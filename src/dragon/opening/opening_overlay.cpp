@@ -19,6 +19,7 @@ constexpr Vector2 kCanvas{960, 540};
 
 constexpr Color kPanelColor{0.016f, 0.012f, 0.009f, 0.86f};
 constexpr Color kLineColor{0.94f, 0.89f, 0.77f};
+constexpr Color kContinueColor{0.7f, 0.64f, 0.52f};
 constexpr Color kAnswerColor{0.09f, 0.075f, 0.052f, 0.95f};
 constexpr Color kSelectedAnswerColor{0.27f, 0.23f, 0.17f, 0.96f};
 constexpr Color kSkipPanelColor{0.025f, 0.02f, 0.014f, 0.9f};
@@ -66,6 +67,11 @@ void DrawLine(const OpeningOverlay& overlay, Vector2 canvas) {
     if (overlay.dialogue.Choosing()) {
         DrawAnswer(overlay.dialogue, true, {canvas.x / 2 - 180, panel.y + 80, 170, 34}, style);
         DrawAnswer(overlay.dialogue, false, {canvas.x / 2 + 10, panel.y + 80, 170, 34}, style);
+    } else if (overlay.dialogue.Ready()) {
+        // The dragon waits for as long as it takes, so a newcomer is told how to go on.
+        const GuiStyle hint{
+            .font = overlay.font, .fontSize = 16, .alignment = TextAnchor::LowerRight, .textColor = kContinueColor};
+        Gui::Label({panel.x + 24, panel.y + 88, width - 48, 26}, RodedLocalization::T("ui.opening_continue"), hint);
     }
 }
 
