@@ -50,7 +50,8 @@ constexpr float kWidestStatus = 560;
 constexpr float kStatusSideRoom = 360;
 constexpr float kHintWidth = 432;
 constexpr float kHintGap = 125;
-constexpr float kAnvilHintGap = 102;
+// Where the anvil board ends, as a share of the height, in the view of a player at work.
+constexpr float kBoardFoot = 0.505f;
 constexpr float kLowHintGap = 20;
 
 // The lines that a hint will take, judged by its number of characters. Tags take no room.
@@ -267,10 +268,15 @@ void RodedMobileHUD::LayOutPanels() {
 
     layout.hint.text = model.MobileHint();
     const float height = Clamp(23 * static_cast<float>(CountHintLines(layout.hint.text)) + 30, 74, 130);
-    // With no row of consumables to clear, the hint keeps low, where it does not hide the sword.
-    const float anvilGap = model.MobileHasConsumables() ? kAnvilHintGap : kLowHintGap;
-    const float gap = room->player->Working() ? anvilGap : kHintGap;
-    layout.hint.rect = layout.BottomCenter({-kHintWidth / 2, -gap - height, kHintWidth, height});
+    if (!room->player->Working()) {
+        layout.hint.rect = layout.BottomCenter({-kHintWidth / 2, -kHintGap - height, kHintWidth, height});
+    } else if (model.MobileHasConsumables()) {
+        // Above the row of consumables the hint would lie on the sword, so it hangs from the foot of the board.
+        layout.hint.rect = {(layout.size.x - kHintWidth) / 2, layout.size.y * kBoardFoot, kHintWidth, height};
+    } else {
+        // With no row to clear, the hint keeps low, below the sword.
+        layout.hint.rect = layout.BottomCenter({-kHintWidth / 2, -kLowHintGap - height, kHintWidth, height});
+    }
 }
 
 Vector2 RodedMobileHUD::ToLogical(Vector2 screenPoint) const {
