@@ -39,6 +39,8 @@ constexpr Rect kMoveRegion{20, -216, 220, 196};
 // From the middle of the bottom edge.
 constexpr Rect kStartButton{-124, -112, 248, 82};
 constexpr Rect kStartHint{-240, -180, 480, 62};
+// Where the anvil board ends, as a share of the height, in the view of a player at the anvil.
+constexpr float kBoardFoot = 0.505f;
 constexpr Rect kPreviousUseButton{-200, -89, 88, 64};
 constexpr Rect kUseButton{-104, -94, 208, 74};
 constexpr Rect kNextUseButton{112, -89, 88, 64};
@@ -50,8 +52,6 @@ constexpr float kWidestStatus = 560;
 constexpr float kStatusSideRoom = 360;
 constexpr float kHintWidth = 432;
 constexpr float kHintGap = 125;
-// Where the anvil board ends, as a share of the height, in the view of a player at work.
-constexpr float kBoardFoot = 0.505f;
 constexpr float kLowHintGap = 20;
 
 // The lines that a hint will take, judged by its number of characters. Tags take no room.
@@ -178,7 +178,9 @@ void RodedMobileHUD::PrepareLayout() {
 
 void RodedMobileHUD::LayOutStartScreen() {
     TouchViewModel& model = room->Touch();
-    layout.hint.rect = layout.BottomCenter(kStartHint);
+    // Hung from the foot of the board, the invitation leaves the sword on the anvil to be seen.
+    layout.hint.rect = {(layout.size.x - kStartHint.width) / 2, layout.size.y * kBoardFoot, kStartHint.width,
+                        kStartHint.height};
     layout.hint.text = model.MobileHint();
     layout.buttons.push_back({layout.BottomCenter(kStartButton), Action::Primary, MobileText("开始游戏", "Start game"),
                               model.MobilePrimaryAvailable(), true});
