@@ -18,11 +18,15 @@ constexpr Vector2 kCardSize{168, 92};
 constexpr float kCardPitch = 174;
 constexpr float kDetailWidth = 960;
 constexpr Vector2 kDetailPadding{16, 11};
+// Where the anvil board ends, as a share of the height, in the view of a player at work.
+constexpr float kBoardFoot = 0.54f;
 
 constexpr Color kTextColor{0.91f, 0.88f, 0.79f};
 constexpr Color kHintColor{0.82f, 0.76f, 0.6f};
 constexpr Color kArmedColor{0.55f, 0.86f, 0.8f};
 constexpr Color kDetailColor{0.018f, 0.017f, 0.014f, 0.95f};
+constexpr Color kHintShade{0.018f, 0.017f, 0.014f, 0.78f};
+constexpr float kNumberHintWidth = 560;
 constexpr Color kCardColor{0.026f, 0.024f, 0.021f, 0.94f};
 constexpr Color kSelectedCardColor{0.14f, 0.125f, 0.082f, 0.98f};
 constexpr Color kSelectedBarColor{0.82f, 0.66f, 0.34f};
@@ -43,7 +47,7 @@ void ConsumableStrip::Draw() {
     if (const RodedItemDefinition* selected = consumables.SelectedConsumable()) {
         const auto owned = consumables.OwnedUses();
         Vector2 corner{(canvas.x - static_cast<float>(owned.size()) * kCardPitch) / 2, canvas.y - kCardsFromBottom};
-        DrawDetail(*selected, {canvas.x / 2, corner.y});
+        DrawDetail(*selected, canvas, corner.y);
         for (std::size_t i = 0; i < owned.size(); ++i, corner.x += kCardPitch) {
             DrawCard(*owned[i], i, corner, owned[i] == selected);
         }
@@ -52,7 +56,7 @@ void ConsumableStrip::Draw() {
                Style(18, TextAnchor::MiddleCenter, kArmedColor));
 }
 
-void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 bottomCenter) {
+void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 canvas, float cardsTop) {
     const auto describe = [&] {
         return fmt::format("<color=#91D9CF>{}</color>   {}   ·   {}", T("use.kind_active"), item.LocalizedName(),
                            item.LocalizedDescription());
@@ -61,12 +65,15 @@ void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 bottom
     const GuiStyle style = Style(22, TextAnchor::MiddleCenter, kTextColor);
     const float height =
         RodedGoldCurrency::Height(text, style, kDetailWidth - 2 * kDetailPadding.x) + 2 * kDetailPadding.y;
-    const Rect box{bottomCenter.x - kDetailWidth / 2, bottomCenter.y - 37 - height, kDetailWidth, height};
+    // Just above the cards the description would lie on the sword, so it hangs from the foot of the board.
+    const Rect box{(canvas.x - kDetailWidth) / 2, canvas.y * kBoardFoot, kDetailWidth, height};
 
     Gui::Fill(box, kDetailColor);
     RodedGoldCurrency::Label(box.Inset(kDetailPadding.x, kDetailPadding.y), text, style);
-    Gui::Label({box.x, bottomCenter.y - 34, kDetailWidth, 28}, T("use.number_hint"),
-               Style(19, TextAnchor::MiddleCenter, kHintColor));
+    // The anvil's pale edge lies behind the keys' hint, which needs a shade of its own to be read.
+    const Rect hint{(canvas.x - kNumberHintWidth) / 2, cardsTop - 34, kNumberHintWidth, 28};
+    Gui::Fill(hint, kHintShade);
+    Gui::Label(hint, T("use.number_hint"), Style(19, TextAnchor::MiddleCenter, kHintColor));
 }
 
 void ConsumableStrip::DrawCard(const RodedItemDefinition& item, std::size_t index, Vector2 corner, bool selected) {

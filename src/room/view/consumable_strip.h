@@ -16,7 +16,7 @@ public:
     void Draw();
 
 private:
-    void DrawDetail(const RodedItemDefinition& item, Vector2 bottomCenter);
+    void DrawDetail(const RodedItemDefinition& item, Vector2 canvas, float cardsTop);
     void DrawCard(const RodedItemDefinition& item, std::size_t index, Vector2 corner, bool selected);
     GuiStyle Style(int size, TextAnchor alignment, Color color) const;
 
