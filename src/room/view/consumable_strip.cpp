@@ -7,6 +7,7 @@
 #include "widgets/desktop_canvas.h"
 #include "widgets/portraits/relic_portrait_cache.h"
 #include "widgets/text/gold_currency.h"
+#include "workshop/first_person.h"
 
 namespace Quorvane {
 namespace {
@@ -65,11 +66,13 @@ void ConsumableStrip::DrawDetail(const RodedItemDefinition& item, Vector2 canvas
     const GuiStyle style = Style(22, TextAnchor::MiddleCenter, kTextColor);
     const float height =
         RodedGoldCurrency::Height(text, style, kDetailWidth - 2 * kDetailPadding.x) + 2 * kDetailPadding.y;
-    // Just above the cards the description would lie on the sword, so it hangs from the foot of the board.
-    const Rect box{(canvas.x - kDetailWidth) / 2, canvas.y * kBoardFoot, kDetailWidth, height};
-
-    Gui::Fill(box, kDetailColor);
-    RodedGoldCurrency::Label(box.Inset(kDetailPadding.x, kDetailPadding.y), text, style);
+    // Just above the cards the description would lie on the sword, so it hangs from the foot of the board. There the
+    // room asks a player who has let go of the mouse to click, and the description gives way.
+    if (room.player->Captured()) {
+        const Rect box{(canvas.x - kDetailWidth) / 2, canvas.y * kBoardFoot, kDetailWidth, height};
+        Gui::Fill(box, kDetailColor);
+        RodedGoldCurrency::Label(box.Inset(kDetailPadding.x, kDetailPadding.y), text, style);
+    }
     // The anvil's pale edge lies behind the keys' hint, which needs a shade of its own to be read.
     const Rect hint{(canvas.x - kNumberHintWidth) / 2, cardsTop - 34, kNumberHintWidth, 28};
     Gui::Fill(hint, kHintShade);
