@@ -111,9 +111,9 @@ void PlayWhateverIsThere(const std::string& dataFolder, std::uint64_t seed) {
 const Ordeal kDocuments("documents", [](const Effort& effort) {
     Random random(effort.seed);
     const std::vector<Kind> kinds = SampleDocuments(effort.seed);
-    const int batches = effort.Rounds(2, 200);
+    int batches = 0;
     int accepted = 0;
-    for (int batch = 0; batch < batches; ++batch) {
+    for (; batches < effort.Rounds(2, 200) && !effort.OutOfTime(); ++batches) {
         const Testing::TemporaryFolder folder;
         {
             const Testing::CapturedLog complaints;

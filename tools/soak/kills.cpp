@@ -79,9 +79,9 @@ void CheckSlot(const std::string& dataFolder, double written) {
 
 const Ordeal kKills("kills", [](const Effort& effort) {
     Random random(effort.seed);
-    const int runs = effort.Rounds(1, 100);
+    int runs = 0;
     int afterWrites = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (; runs < effort.Rounds(1, 100) && !effort.OutOfTime(); ++runs) {
         const Testing::TemporaryFolder folder;
         double written = 0;
         for (int life = 0; life < kKillsPerRun; ++life) {
