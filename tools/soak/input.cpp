@@ -62,10 +62,8 @@ struct Reach {
     }
 
     std::string Summary() const {
-        return fmt::format(
-            "as far as day {}, {} days passed in {} runs, {} merchant days, {} endless days, {} "
-            "punishments",
-            furthestDay, daysPassed, runsStarted, merchantDays, endlessDays, punishments);
+        return fmt::format("as far as day {}, {} days in {} runs, {} of them the merchant's, {} endless, {} punished",
+                           furthestDay, daysPassed, runsStarted, merchantDays, endlessDays, punishments);
     }
 };
 

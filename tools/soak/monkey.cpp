@@ -115,17 +115,16 @@ void Monkey::Meddle() {
 
 void Monkey::PlayWithPurpose() {
     LetGo();
-    const Testing::Player player(game);
-    if (player.Room().Campaign().finished &&
-        Testing::ChooseText(game, Quorvane::RodedLocalization::T("ending.continue"))) {
+    Testing::Player smith(game, random.Range(kLeastPatience, kMostPatience));
+    Quorvane::Workshop& room = smith.Room();
+    // A won contract goes on into the endless days.
+    if (room.Campaign().finished && Testing::ChooseText(game, Quorvane::RodedLocalization::T("ending.continue"))) {
         return game.Step(2);
     }
     if (Quorvane::PlayGates::AnyBlocks() && !Quorvane::PlayGates::StoreBlocks()) {
         return game.Press(Key::Escape);
     }
     try {
-        Testing::Player smith(game, random.Range(kLeastPatience, kMostPatience));
-        Quorvane::Workshop& room = smith.Room();
         const Quorvane::OrnakSword* onAnvil = room.OnAnvil();
         // Fumbling can walk away from a sword on the anvil, which the simple smith would never do.
         if (onAnvil != nullptr && !room.player->Working()) {
