@@ -15,8 +15,13 @@ int main(int argc, char** argv) {
     options.add_option("--seed", effort.seed, "Where chance starts (default: 1)");
     options.add_option("--minutes", minutes, "Stop each ordeal after this long, when it is not done by then")
         ->check(CLI::PositiveNumber);
+    std::string victimFolder;
+    options.add_option("--victim", victimFolder)->group("");
     options.add_option("NAME", globs, "Only these ordeals; each may be a glob");
     CLI11_PARSE(options, argc, argv);
+    if (!victimFolder.empty()) {
+        PlayUntilKilled(victimFolder, effort.seed);
+    }
 
     bool survived = true;
     survived &= Attempt("soak", [&] {

@@ -24,6 +24,9 @@ struct Effort {
 /// One way of breaking the game on purpose. It says what it went through, or throws at the first thing that broke.
 using Ordeal = Listed<std::string(const Effort&)>;
 
+/// The game that the kills ordeal starts in a process of its own, and kills.
+[[noreturn]] void PlayUntilKilled(const std::string& dataFolder, std::uint64_t seed);
+
 template <class... Arguments>
 void Demand(bool holds, fmt::format_string<Arguments...> otherwise, Arguments&&... arguments) {
     if (!holds) {
