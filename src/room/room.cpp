@@ -76,6 +76,8 @@ Routine OrnakRodedRoom::StartUp() {
     });
     loading->Complete();
     gameplayInitialized = true;
+    // scripts/bench times the start of the program up to this line.
+    Log::Info("The workshop is ready.");
 }
 
 void OrnakRodedRoom::Update() {

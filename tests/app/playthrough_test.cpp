@@ -64,6 +64,13 @@ TEST_F(Playthrough, ASmithWhoOffersNothingIsLostAtTheThirdMark) {
     EXPECT_TRUE(SlotIsEmpty());
 }
 
+TEST_F(Playthrough, TheSmithGoesOnInTheSceneThatWasLoadedWhileTheyWaited) {
+    harness.GetWorld().ReloadScene();
+    player.GetOnWithTheDay();
+    EXPECT_TRUE(Room().GameplayInitialized());
+    EXPECT_FALSE(Room().StartScreenActive());
+}
+
 class TouchPlaythrough : public Playthrough {
 protected:
     TouchPlaythrough() : Playthrough({.platform = Platform::Phone, .screen = {2400, 1080}}) {}

@@ -299,11 +299,19 @@ void Player::EndDay() {
 }
 
 void Player::GetOnWithTheDay() {
-    const Workshop& room = Room();
-    if (!room.GameplayInitialized() || room.StartScreenActive() || room.TutorialActive()) {
+    const auto playing = [&] {
+        const Workshop& room = Room();
+        return room.GameplayInitialized() && !room.StartScreenActive() && !room.TutorialActive();
+    };
+    if (!playing()) {
         return StartGame();
     }
     WaitUntilFree();
+    // The wait ends with a frame, which may have loaded the scene again, and the room with it.
+    if (!playing()) {
+        return StartGame();
+    }
+    const Workshop& room = Room();
     if (const OrnakSword* sword = room.OnAnvil()) {
         if (sword->broken || sword->strikes >= kBlowsPerSword) {
             LeaveAnvil(!sword->broken);

@@ -88,8 +88,8 @@ const Ordeal kDisk("disk", [](const Effort& effort) {
     Random random(effort.seed);
     Testing::GameHarness game({.scene = "workshop", .seed = effort.seed});
     Testing::Player(game).StartGame();
-    const int rounds = effort.Rounds(2, 50);
-    for (int round = 0; round < rounds; ++round) {
+    int rounds = 0;
+    for (; rounds < effort.Rounds(2, 50) && !effort.OutOfTime(); ++rounds) {
         PlayThrough<FullDisk>(game, random.Integer(0, kMostRoomLeft));
         PlayThrough<ReadOnlyFolder>(game);
     }

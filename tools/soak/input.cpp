@@ -36,20 +36,51 @@ void CheckRoom(Testing::EngineHarness& game) {
     }
 }
 
+/// What the random player got through, as seen between checks.
+struct Reach {
+    int furthestDay = 0;
+    int daysPassed = 0;
+    int merchantDays = 0;
+    int endlessDays = 0;
+    int punishments = 0;
+    int runsStarted = 1;
+    int day = 1;
+    int missed = 0;
+
+    void Look(const RodedCampaign& run) {
+        if (run.round < day) {
+            ++runsStarted;
+        } else if (run.round > day) {
+            daysPassed += run.round - day;
+            merchantDays += RodedCampaign::IsMerchantRound(run.round);
+            endlessDays += run.round > run.ContractDeadline();
+        }
+        punishments += run.round >= day && run.missedTributes > missed;
+        day = run.round;
+        missed = run.missedTributes;
+        furthestDay = std::max(furthestDay, day);
+    }
+
+    std::string Summary() const {
+        return fmt::format("as far as day {}, {} days in {} runs, {} of them the merchant's, {} endless, {} punished",
+                           furthestDay, daysPassed, runsStarted, merchantDays, endlessDays, punishments);
+    }
+};
+
 std::string PlayAtRandom(const Effort& effort, Platform platform) {
     Testing::GameHarness game({.scene = "workshop", .platform = platform, .seed = effort.seed});
     Testing::Player(game).StartGame();
     Monkey monkey(game, effort.seed);
-    int furthestDay = 0;
-    while (game.FramesRun() < effort.Rounds(12'000, 1'000'000)) {
+    Reach reach;
+    while (game.FramesRun() < effort.Rounds(12'000, 1'000'000) && !effort.OutOfTime()) {
         for (int act = 0; act < kActsBetweenChecks; ++act) {
             monkey.Act();
         }
         monkey.LetGo();
         CheckRoom(game);
-        furthestDay = std::max(furthestDay, Testing::Player(game).Run().round);
+        reach.Look(Testing::Player(game).Run());
     }
-    return fmt::format("{} frames, as far as day {}", game.FramesRun(), furthestDay);
+    return fmt::format("{} frames, {}", game.FramesRun(), reach.Summary());
 }
 
 const Ordeal kKeys("input-desktop", [](const Effort& effort) { return PlayAtRandom(effort, Platform::Desktop); });

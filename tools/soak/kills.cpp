@@ -1,6 +1,10 @@
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,10 +23,15 @@ using namespace Quorvane;
 constexpr int kKillsPerRun = 10;
 constexpr int kLongestLifeMicroseconds = 250'000;
 
+// The victim reports on this descriptor.
+constexpr int kReports = 3;
+
+}  // namespace
+
 // The victim never spends, and finds a coin before each save, so that a later write always has the fuller wallet. It
-// tells the pipe the wallet of each write that has finished, and a first 0 when it starts.
-[[noreturn]] void PlayUntilKilled(const std::string& dataFolder, std::uint64_t seed, int pipe) {
-    const auto report = [&](double wallet) { Demand(write(pipe, &wallet, sizeof wallet) > 0, "Nobody listens."); };
+// reports the wallet of each write that has finished, and a first 0 when it starts.
+void PlayUntilKilled(const std::string& dataFolder, std::uint64_t seed) {
+    const auto report = [&](double wallet) { Demand(write(kReports, &wallet, sizeof wallet) > 0, "Nobody listens."); };
     Attempt("victim", [&] {
         Testing::GameHarness game({.scene = "workshop", .seed = seed, .dataFolder = dataFolder});
         Testing::Player player(game);
@@ -41,16 +50,32 @@ constexpr int kLongestLifeMicroseconds = 250'000;
     _exit(EXIT_FAILURE);
 }
 
+namespace {
+
+// A process of its own, started afresh: a copy made by fork would lack the threads that earlier ordeals started, and
+// wait for them for ever.
+pid_t StartVictim(const std::string& dataFolder, std::uint64_t seed, int reports) {
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, reports, kReports);
+    const std::string program = std::filesystem::canonical("/proc/self/exe").string();
+    const std::string seedText = std::to_string(seed);
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()),    const_cast<char*>("--victim"),
+                                 const_cast<char*>(dataFolder.c_str()), const_cast<char*>("--seed"),
+                                 const_cast<char*>(seedText.c_str()),   nullptr};
+    pid_t victim = 0;
+    const int failure = posix_spawn(&victim, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    Demand(failure == 0, "No process could be started: {}", std::strerror(failure));
+    return victim;
+}
+
 // Gives the wallet of the victim's last finished write.
 double LetPlayAndKill(const std::string& dataFolder, Random& random) {
     int ends[2] = {};
-    Demand(pipe(ends) == 0, "No pipe could be made.");
+    Demand(pipe2(ends, O_CLOEXEC) == 0, "No pipe could be made.");
     const std::uint64_t seed = random.Bits();
-    const pid_t victim = fork();
-    Demand(victim >= 0, "No process could be started.");
-    if (victim == 0) {
-        PlayUntilKilled(dataFolder, seed, ends[1]);
-    }
+    const pid_t victim = StartVictim(dataFolder, seed, ends[1]);
     close(ends[1]);
 
     double written = 0;
@@ -79,9 +104,9 @@ void CheckSlot(const std::string& dataFolder, double written) {
 
 const Ordeal kKills("kills", [](const Effort& effort) {
     Random random(effort.seed);
-    const int runs = effort.Rounds(1, 100);
+    int runs = 0;
     int afterWrites = 0;
-    for (int run = 0; run < runs; ++run) {
+    for (; runs < effort.Rounds(1, 100) && !effort.OutOfTime(); ++runs) {
         const Testing::TemporaryFolder folder;
         double written = 0;
         for (int life = 0; life < kKillsPerRun; ++life) {

@@ -1,6 +1,9 @@
 #include "soak/monkey.h"
 
 #include "engine/gui/drawn_text.h"
+#include "harness/gui_probe.h"
+#include "localization/localization.h"
+#include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
 namespace Tools {
@@ -11,6 +14,12 @@ using namespace Engine;
 constexpr int kKeyCount = static_cast<int>(Key::Count);
 constexpr float kWildestTurn = 400;
 constexpr float kLongestHitch = 2;
+
+// A spell of purpose is long enough to finish a day now and then, and a patient smith waits out a walk or a fever.
+constexpr int kLongestSpell = 40;
+constexpr float kLeastPatience = 0.2f;
+constexpr float kMostPatience = 20;
+constexpr int kLuckyOneIn = 4;
 constexpr auto kScreens =
     std::to_array<Resolution>({{1280, 720}, {640, 480}, {2400, 1080}, {3440, 1440}, {720, 1280}, {33, 17}});
 
@@ -19,7 +28,12 @@ constexpr auto kScreens =
 void Monkey::Act() {
     if (OneIn(60)) {
         Meddle();
+    } else if (purposeLeft > 0) {
+        --purposeLeft;
+        PlayWithPurpose();
     } else if (OneIn(12)) {
+        purposeLeft = random.Integer(0, kLongestSpell);
+        lucky = !OneIn(kLuckyOneIn);
         PlayWithPurpose();
     } else if (Profile::Current().IsPhone()) {
         UseFingers();
@@ -101,13 +115,41 @@ void Monkey::Meddle() {
 
 void Monkey::PlayWithPurpose() {
     LetGo();
+    Testing::Player smith(game, random.Range(kLeastPatience, kMostPatience));
+    Quorvane::Workshop& room = smith.Room();
+    // A won contract goes on into the endless days.
+    if (room.Campaign().finished && Testing::ChooseText(game, Quorvane::RodedLocalization::T("ending.continue"))) {
+        return game.Step(2);
+    }
     if (Quorvane::PlayGates::AnyBlocks() && !Quorvane::PlayGates::StoreBlocks()) {
         return game.Press(Key::Escape);
     }
     try {
-        Testing::Player(game, random.Range(0.2f, 3)).GetOnWithTheDay();
+        const Quorvane::OrnakSword* onAnvil = room.OnAnvil();
+        // Fumbling can walk away from a sword on the anvil, which the simple smith would never do.
+        if (onAnvil != nullptr && !room.player->Working()) {
+            return smith.Use(Testing::Player::Station::Anvil);
+        }
+        // A lucky smith strikes on until the sword makes up what the day still lacks.
+        if (lucky && onAnvil != nullptr && !onAnvil->broken &&
+            (room.InFever() || onAnvil->value + room.Delivered() < room.Quota())) {
+            TryLuck(room);
+            smith.Strike();
+            return;
+        }
+        smith.GetOnWithTheDay();
     } catch (const Testing::PlayerStuck&) {  // NOLINT(bugprone-empty-catch)
         // Being broken off in the middle of something is the point.
+    } catch (const AbsentHandle&) {  // NOLINT(bugprone-empty-catch)
+        // So is a scene that was loaded again while the smith waited, which takes the room they were watching.
+    }
+}
+
+void Monkey::TryLuck(Quorvane::Workshop& room) {
+    try {
+        Testing::RigNextBlow(room, OneIn(2) ? Quorvane::RodedOutcome::GreatSuccess : Quorvane::RodedOutcome::Success);
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
+        // Some swords cannot do well at all; the blow falls as it will.
     }
 }
 

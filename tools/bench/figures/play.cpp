@@ -48,14 +48,6 @@ void PlayContract(Stage& stage, Testing::GameHarness& game) {
     }
 }
 
-const Figure kStartUp("startup_ms", [](Stage& stage) {
-    const Clock::time_point start = Clock::now();
-    Testing::Player player(stage.Start({.scene = "workshop"}));
-    player.WaitUntil([&] { return player.Room().GameplayInitialized(); }, "the title");
-    stage.Graphics().DrawOffscreen();
-    return MillisecondsSince(start);
-});
-
 const Figure kLogic("logic_ms", [](Stage& stage) {
     Testing::GameHarness& game = StartPlaying(stage);
     Testing::Player(game).BringToAnvil();
