@@ -103,6 +103,37 @@ TEST_F(Picture, ShadowFollowsItsCaster) {
     EXPECT_THAT(At(2, 0), LooksLike(lit));
 }
 
+// A caster that is not static joins the layer under the moving ones once it has stood still, and leaves it again as
+// soon as it moves.
+TEST_F(Picture, ShadowOfWhatStoodStillFollowsWhenItMoves) {
+    Light& sun = CreateObject("Sun").AddComponent<Light>();
+    sun.kind = Light::Kind::Directional;
+    sun.shadows = true;
+    sun.GetTransform().SetRotation(Quaternion::Euler(45, 0, 0));
+    Place(Primitive::Quad, {0, 0, 5}, Material::Lit({0.7f, 0.7f, 0.7f}), 8).Owner().SetStatic(true);
+    MeshRenderer& resting = Place(Primitive::Cube, {-2, 2, 3}, Material::Lit());
+    MeshRenderer& spinning = Place(Primitive::Cube, {2, 2, 3}, Material::Lit());
+    const auto drawTurning = [&] {
+        spinning.GetTransform().SetRotation(spinning.GetTransform().Rotation() * Quaternion::Euler(0, 10, 0));
+        Draw();
+    };
+    drawTurning();
+    const Color lit = At(0, -2);
+    const Color shaded = At(-2, 0);
+    EXPECT_LT(shaded.g, lit.g - 0.15f);
+    const int drawsWhileAllMove = graphics->Statistics().drawCalls;
+    for (int picture = 0; picture < 5; ++picture) {
+        drawTurning();
+    }
+    EXPECT_LT(graphics->Statistics().drawCalls, drawsWhileAllMove) << "The resting caster's shadow is kept.";
+    EXPECT_THAT(At(-2, 0), LooksLike(shaded));
+
+    resting.GetTransform().SetPosition({0, 4, 3});
+    drawTurning();
+    EXPECT_THAT(At(-2, 0), LooksLike(lit));
+    EXPECT_THAT(At(0, 2), LooksLike(shaded));
+}
+
 TEST_F(Picture, PointLightEndsAtItsRange) {
     CreateObject("Dark").AddComponent<AmbientLight>().intensity = 0;
     Place(Primitive::Quad, {0, 0, 5}, Material::Lit(), 8);

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/shadow_map.h"
 
+#include <algorithm>
+
 #include "engine/render/graphics.h"
 #include "engine/scene/transform.h"
 
@@ -12,6 +14,10 @@ constexpr float kCasterReach = 3;
 // The map follows the camera in steps of this many to its width. A step is a whole number of texels, so shadows do not
 // crawl, and a long one, so the map can mostly be kept.
 constexpr float kStepsAcross = 16;
+
+// A renderer joins the still layer once it has kept its place for this many pictures, so that what only pauses, like a
+// sword between two swings, does not have that layer drawn again.
+constexpr int kPicturesToSettle = 3;
 
 constexpr Matrix4 kClipToTexture{{{{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}}}};
 
@@ -46,6 +52,7 @@ void ShadowMap::Aim(const Light* light, Vector3 eye) {
     still.casters.Clear();
     moving.casters.Clear();
     custom.Clear();
+    placesNow.clear();
     size = Graphics::Quality().shadowSize;
     const bool casts = light && light->shadows && light->shadowRadius > 0 && size > 0 && depthOnly;
     strength = casts ? Clamp01(light->shadowStrength) : 0;
@@ -67,11 +74,30 @@ void ShadowMap::AddCaster(const DrawItem& item) {
     if (material.shader->FindPass(kShadowPass)) {
         custom.Add(item);
     } else {
-        (item.matrix ? moving : still).casters.AddOverridden(item, *depthOnly);
+        (!item.matrix || (item.renderer && HasSettled(item)) ? still : moving).casters.AddOverridden(item, *depthOnly);
     }
 }
 
+bool ShadowMap::HasSettled(const DrawItem& item) {
+    Place place{item.renderer, *item.matrix, item.mesh->Version(), 0};
+    const auto before = std::ranges::lower_bound(places, item.renderer, std::less(), &Place::renderer);
+    if (before != places.end() && before->Same(place)) {
+        place.stillFor = before->stillFor + 1;
+    }
+    placesNow.push_back(place);
+    return place.stillFor >= kPicturesToSettle;
+}
+
+// A renderer of several submeshes was counted once for each, but all of them settle together.
+void ShadowMap::KeepPlaces() {
+    std::ranges::sort(placesNow, std::less(), &Place::renderer);
+    const auto repeated = std::ranges::unique(placesNow, {}, &Place::renderer);
+    placesNow.erase(repeated.begin(), repeated.end());
+    std::swap(places, placesNow);
+}
+
 void ShadowMap::Draw(Device& device) {
+    KeepPlaces();
     PropertyBlock& values = device.Values();
     values.SetFloat("uShadowStrength", 0);
     if (strength <= 0) {

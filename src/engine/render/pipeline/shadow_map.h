@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-/// The key light's view of the scene. The static batch has a layer of its own under everything else, and each layer is
-/// drawn again only when something in it has changed.
+/// The key light's view of the scene. The static batch and whatever has stood still for a while share a layer under
+/// everything else, and each layer is drawn again only when something in it has changed.
 class ShadowMap {
 public:
     /// Starts a picture. With no light, or one without shadows, nothing is covered.
@@ -31,6 +31,20 @@ private:
         bool Prepare(int size);
     };
 
+    /// Where a renderer was and what it drew when it last cast, and for how many pictures that had stayed the same.
+    struct Place {
+        const Renderer* renderer = nullptr;
+        Matrix4 matrix;
+        std::uint64_t meshVersion = 0;
+        int stillFor = 0;
+
+        bool Same(const Place& other) const {
+            return renderer == other.renderer && matrix == other.matrix && meshVersion == other.meshVersion;
+        }
+    };
+
+    bool HasSettled(const DrawItem& item);
+    void KeepPlaces();
     void DrawLayers(Device& device);
 
     std::shared_ptr<Material> depthOnly;
@@ -39,6 +53,10 @@ private:
 
     /// Casters with a shadow pass of their own, which may change with any value.
     DrawList custom;
+
+    /// Sorted by renderer, from the last picture, and gathered for this one.
+    std::vector<Place> places;
+    std::vector<Place> placesNow;
     Matrix4 worldToClip;
     Frustum frustum;
     int size = 0;
