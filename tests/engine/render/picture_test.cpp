@@ -132,6 +132,11 @@ TEST_F(Picture, ShadowOfWhatStoodStillFollowsWhenItMoves) {
     drawTurning();
     EXPECT_THAT(At(-2, 0), LooksLike(lit));
     EXPECT_THAT(At(0, 2), LooksLike(shaded));
+
+    spinning.GetTransform().SetPosition({2, -1, 3});
+    drawTurning();
+    EXPECT_THAT(At(2, 0), LooksLike(lit)) << "Where a moving caster was is mended from the still layer.";
+    EXPECT_LT(At(2, -3).g, lit.g - 0.15f);
 }
 
 TEST_F(Picture, PointLightEndsAtItsRange) {

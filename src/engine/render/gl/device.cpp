@@ -108,6 +108,17 @@ void Device::Copy(const Texture& from, const Texture& to) {
                       IsDepth(from) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void Device::Copy(const Texture& from, const Texture& to, const Rect& area) {
+    AttachAll(GL_READ_FRAMEBUFFER, readFramebuffer, TargetsOf(from));
+    Bind(TargetsOf(to));
+    const auto x0 = static_cast<GLint>(area.x);
+    const auto y0 = static_cast<GLint>(area.y);
+    const auto x1 = static_cast<GLint>(area.MaxX());
+    const auto y1 = static_cast<GLint>(area.MaxY());
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1,
+                      IsDepth(from) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 Image Device::Read(const Texture& texture) {
     Image image(texture.Width(), texture.Height());
     AttachAll(GL_READ_FRAMEBUFFER, readFramebuffer, TargetsOf(texture));

@@ -60,6 +60,9 @@ public:
 
     /// Both must have one size and format. It merges the samples of `from`, and leaves `to` bound.
     void Copy(const Texture& from, const Texture& to);
+
+    /// The same, for `area` alone, in pixels. It needs no samples.
+    void Copy(const Texture& from, const Texture& to, const Rect& area);
     Image Read(const Texture& texture);
 
     /// Draws nothing if the material's shader has no such pass.

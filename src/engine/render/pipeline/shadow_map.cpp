@@ -21,6 +21,16 @@ constexpr int kPicturesToSettle = 3;
 
 constexpr Matrix4 kClipToTexture{{{{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}}}};
 
+// The smallest rectangle round both.
+Rect Covering(const Rect& a, const Rect& b) {
+    if (a.IsEmpty() || b.IsEmpty()) {
+        return a.IsEmpty() ? b : a;
+    }
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.MaxX(), b.MaxX()) - left, std::max(a.MaxY(), b.MaxY()) - bottom};
+}
+
 Matrix4 LightProjection(const Light& light, Vector3 eye) {
     const Matrix4 turn = Matrix4::Compose({}, light.GetTransform().Rotation().Inverse());
     const float radius = light.shadowRadius;
@@ -53,6 +63,7 @@ void ShadowMap::Aim(const Light* light, Vector3 eye) {
     moving.casters.Clear();
     custom.Clear();
     placesNow.clear();
+    movingArea = {};
     size = Graphics::Quality().shadowSize;
     const bool casts = light && light->shadows && light->shadowRadius > 0 && size > 0 && depthOnly;
     strength = casts ? Clamp01(light->shadowStrength) : 0;
@@ -73,9 +84,38 @@ void ShadowMap::AddCaster(const DrawItem& item) {
     }
     if (material.shader->FindPass(kShadowPass)) {
         custom.Add(item);
+        IncludeMoving(item.bounds);
+    } else if (!item.matrix || (item.renderer && HasSettled(item))) {
+        still.casters.AddOverridden(item, *depthOnly);
     } else {
-        (!item.matrix || (item.renderer && HasSettled(item)) ? still : moving).casters.AddOverridden(item, *depthOnly);
+        moving.casters.AddOverridden(item, *depthOnly);
+        IncludeMoving(item.bounds);
     }
+}
+
+// A texel round the edge allows for the rasteriser's rounding.
+void ShadowMap::IncludeMoving(const Bounds& bounds) {
+    constexpr float kMargin = 2;
+    const Rect whole = WholeMap();
+    Rect area = whole;
+    if (bounds.center.IsFinite() && bounds.extents.IsFinite()) {
+        std::optional<Bounds> clip;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 sign{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            Include(clip, worldToClip.Point(bounds.center + Scale(bounds.extents, sign)));
+        }
+        const auto texel = [&](float clipped) { return (clipped * 0.5f + 0.5f) * static_cast<float>(size); };
+        const float left = std::floor(texel(clip->Min().x) - kMargin);
+        const float bottom = std::floor(texel(clip->Min().y) - kMargin);
+        area = Rect{left, bottom, std::ceil(texel(clip->Max().x) + kMargin) - left,
+                    std::ceil(texel(clip->Max().y) + kMargin) - bottom}
+                   .Intersection(whole);
+    }
+    movingArea = Covering(movingArea, area);
+}
+
+Rect ShadowMap::WholeMap() const {
+    return {0, 0, static_cast<float>(size), static_cast<float>(size)};
 }
 
 bool ShadowMap::HasSettled(const DrawItem& item) {
@@ -118,9 +158,16 @@ void ShadowMap::DrawLayers(Device& device) {
         still.casters.SortOpaque({});
         still.casters.Draw(device, kShadowPass);
         moving.drawnDigest.reset();
+        differs.reset();
     }
+    const Texture* before = moving.depth.get();
     if (moving.Prepare(size) || !custom.Empty()) {
-        device.Copy(*still.depth, *moving.depth);
+        // Only where the moving casters were or are now does the moving layer differ from the still one.
+        const Rect area = differs && moving.depth.get() == before ? Covering(*differs, movingArea) : WholeMap();
+        if (!area.IsEmpty()) {
+            device.Copy(*still.depth, *moving.depth, area);
+        }
+        differs = movingArea;
         moving.casters.SortOpaque({});
         moving.casters.Draw(device, kShadowPass);
         custom.Draw(device, kShadowPass);

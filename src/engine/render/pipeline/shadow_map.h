@@ -44,6 +44,8 @@ private:
     };
 
     bool HasSettled(const DrawItem& item);
+    void IncludeMoving(const Bounds& bounds);
+    Rect WholeMap() const;
     void KeepPlaces();
     void DrawLayers(Device& device);
 
@@ -53,6 +55,11 @@ private:
 
     /// Casters with a shadow pass of their own, which may change with any value.
     DrawList custom;
+
+    /// In texels: where the moving layer is drawn in this picture, and where it may differ from the still one, which
+    /// is not known without a value.
+    Rect movingArea;
+    std::optional<Rect> differs;
 
     /// Sorted by renderer, from the last picture, and gathered for this one.
     std::vector<Place> places;
