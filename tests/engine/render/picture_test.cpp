@@ -63,6 +63,24 @@ TEST_F(Picture, PropertyBlockTouchesOneRendererAndTheRestAreInstanced) {
     EXPECT_THAT(At(2, 0), LooksLike(kBlue));
 }
 
+TEST_F(Picture, CopiesOfAMaterialAreInstancedWhateverLiesBetweenThem) {
+    const auto red = Flat(kRed);
+    Place(Primitive::Cube, {-3, 0, 5}, red);
+    Place(Primitive::Cube, {3, 0, 5}, Flat(kGreen));
+    Draw();
+    const int drawsForTwo = graphics->Statistics().drawCalls;
+
+    // Copies made apart in time, with others made between them, so that memory holds them in no particular order.
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        Place(Primitive::Cube, {x, 0, 5}, std::make_shared<Material>(*red));
+        Place(Primitive::Cube, {x, 2, 5}, Flat(kGreen));
+    }
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_THAT(At(0, 2), LooksLike(kGreen));
+    EXPECT_EQ(graphics->Statistics().drawCalls, drawsForTwo);
+}
+
 TEST_F(Picture, TransparentThingsGoFromBackToFrontUnlessOrdered) {
     Place(Primitive::Quad, {0, 0, 3}, Flat(kRed)).GetMaterial()->MakeTransparent();
     MeshRenderer& far = Place(Primitive::Quad, {0, 0, 6}, Flat(kGreen));

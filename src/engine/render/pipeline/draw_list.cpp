@@ -61,17 +61,33 @@ void DrawList::SortOpaque(Vector3 eye) {
         return std::tuple(entry.mesh->Version(), entry.range.first, entry.material, entry.sequence);
     });
 
+    // Materials that are equal by value may lie apart in that order, with another between them in memory, so each
+    // entry joins the first group of its mesh that looks alike. A group is known by where its first entry lies.
+    for (std::size_t run = 0; run < entries.size();) {
+        leaders.clear();
+        std::size_t end = run;
+        for (; end < entries.size() && entries[end].mesh == entries[run].mesh; ++end) {
+            Entry& entry = entries[end];
+            const auto leader =
+                std::ranges::find_if(leaders, [&](std::size_t first) { return LookAlike(entries[first], entry); });
+            entry.group = leader == leaders.end() ? end : *leader;
+            if (leader == leaders.end()) {
+                leaders.push_back(end);
+            }
+        }
+        run = end;
+    }
+
     // A group goes by its far end. That puts the walls, which are near and far at once, behind what stands in the room.
-    for (auto first = entries.begin(); first != entries.end();) {
-        const auto last = std::find_if(first + 1, entries.end(), [&](const Entry& e) { return !LookAlike(*first, e); });
-        float depth = 0;
-        for (const Entry& entry : std::span(first, last)) {
-            depth = std::max(depth, Sortable((Abs(entry.bounds.center - eye) + entry.bounds.extents).LengthSquared()));
-        }
-        for (const std::size_t group = first->sequence; first != last; ++first) {
-            first->depth = depth;
-            first->group = group;
-        }
+    for (Entry& entry : entries) {
+        entry.depth = 0;
+    }
+    for (const Entry& entry : entries) {
+        const float far = Sortable((Abs(entry.bounds.center - eye) + entry.bounds.extents).LengthSquared());
+        entries[entry.group].depth = std::max(entries[entry.group].depth, far);
+    }
+    for (Entry& entry : entries) {
+        entry.depth = entries[entry.group].depth;
     }
     SortByKeys();
 }

@@ -64,6 +64,7 @@ private:
 
     std::vector<Entry> entries;
     std::vector<Matrix4> matrices;
+    std::vector<std::size_t> leaders;
 };
 
 }  // namespace Engine
