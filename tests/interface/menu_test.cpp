@@ -76,6 +76,29 @@ TEST_F(MenuTest, AVolumeSurvivesARestart) {
     EXPECT_EQ(RodedUserSettings::Data().master, 1);
 }
 
+TEST_F(MenuTest, ASliderKnobAtEitherEndTakesThePointerOverItsWholeWidth) {
+    harness.Press(Key::Escape);
+    Choose({"settings", "audio"});
+    // The slider is laid out below its label, in the units of the label's frame: 35 high, starting at x 338.
+    const Rect label = FindText(RodedLanguageMenu::T("effects"))->frame;
+    const float unit = label.height / 35;
+    const auto onKnobs = [&](float x) { return FromTop(label.x + (x - 338) * unit, label.y + 60 * unit); };
+
+    // Each knob is 10 wide and centred on an end of the track, which runs from 341 to 1150.
+    for (const auto& [value, outerHalf] : {std::pair{0.0f, 337.0f}, std::pair{1.0f, 1154.0f}}) {
+        SCOPED_TRACE(value);
+        RodedUserSettings::Data().effects = value;
+        harness.PointAt(onKnobs(outerHalf));
+        harness.Hold(MouseButton::Left);
+        harness.Step();
+        harness.PointAt(onKnobs(745.5f));
+        harness.Step();
+        harness.Release(MouseButton::Left);
+        harness.Step();
+        EXPECT_NEAR(RodedUserSettings::Data().effects, 0.5f, 0.01f);
+    }
+}
+
 TEST_F(MenuTest, APreviewedResolutionIsKeptOnlyWhenConfirmed) {
     harness.Press(Key::Escape);
     Choose({"settings", "display"});
