@@ -1,5 +1,6 @@
 #include "engine/core/io/files.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui_context.h"
 #include "engine/input/screen.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
@@ -171,6 +172,22 @@ TEST_F(MenuTest, TheCodexListsEverythingAndHidesWhatIsUndiscovered) {
 
     ASSERT_TRUE(ChooseText(harness, RodedLocalization::T("codex.consumables")));
     EXPECT_EQ(CountOverAllPages("???", 1), 7);
+}
+
+TEST_F(MenuTest, AnUndiscoveredFormIsADarkSilhouette) {
+    harness.Press(Key::Escape);
+    Choose({"codex"});
+    std::vector<Color> tints;
+    for (const GuiCommand& command : GuiContext::Current().commands) {
+        if (command.texture && command.color != kWhite) {
+            tints.push_back(command.color);
+        }
+    }
+    // The first form, which every run begins with, is known and selected; the rest of the page is not.
+    EXPECT_EQ(tints.size(), 11);
+    for (const Color tint : tints) {
+        EXPECT_LE(std::max({tint.r, tint.g, tint.b}), 0.067f) << tint.r;
+    }
 }
 
 class TouchMenuTest : public MenuTest {
