@@ -150,6 +150,26 @@ TEST_F(RigTest, EachMountPresentsItsModelAndGivesEverythingBack) {
     }
 }
 
+TEST_F(RigTest, OnlyTheEvolutionMountHandsItsRigAContactSurface) {
+    AddWorkbench();
+    OrnakSword& sword = AddSword();
+    Transform& authored = CreateObject("Authored surface").GetTransform();
+    Transform& anchor = CreateObject("Mount's anchor").GetTransform();
+    FormRig& evolution = *Form("21", &sword.GetTransform()).GetComponent<Standalone::EvolutionRig>();
+    FormRig& runeblade = *Form("39", &sword.GetTransform()).GetComponent<RunebladeRig>();
+    const std::array<std::pair<FormMount*, Transform*>, 2> cases{{
+        {&evolution.Owner().AddComponent<Standalone::EvolutionGameMount>(), &anchor},
+        {&runeblade.Owner().AddComponent<Standalone::RunebladeGameMount>(), &authored},
+    }};
+    for (auto& [mount, expected] : cases) {
+        mount->Owner().GetComponent<FormRig>()->contactSurface = &authored;
+        mount->contactAnchor = &anchor;
+    }
+    harness.Step();
+    EXPECT_EQ(evolution.contactSurface.Get(), cases[0].second);
+    EXPECT_EQ(runeblade.contactSurface.Get(), cases[1].second);
+}
+
 TEST_F(RigTest, AMountWithoutASwordSwitchesItselfOff) {
     AddWorkbench();
     const auto& mount = Form("39").AddComponent<Standalone::RunebladeGameMount>();
