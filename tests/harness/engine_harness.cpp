@@ -32,6 +32,7 @@ EngineHarness::EngineHarness(HarnessOptions given, Program program)
         options.dataFolder = ownDataFolder.Path();
     }
     system.memoryMegabytes = options.memoryMegabytes;
+    system.touchScreen = options.touchScreen;
     Start();
 }
 
