@@ -36,6 +36,7 @@ constexpr double kWindowSeconds = 0.01;
 constexpr double kLongestSound = 4;
 
 constexpr float kDropForce = 0.5f;
+constexpr int kLongestOpeningFrames = 60 * 60;
 
 constexpr std::array<std::string_view, kOutcomeCount> kOutcomeNames{"Destruction", "Damage", "Hold", "Success",
                                                                     "GreatSuccess"};
@@ -301,9 +302,13 @@ void Opening(Testing::GameHarness& game, Player& player) {
     player.WaitForTitle();
     player.StrikeTitle();
     player.WaitUntil([&] { return player.Room().TutorialActive(); }, "the opening");
-    const auto opening = [] { return FindComponent<RodedOpeningTutorial>(); };
-    while (opening() && !opening()->SelectingRelic()) {
-        if (opening()->dialogue.Ready()) {
+    // Each line is read as soon as it has been typed out.
+    const RodedOpeningTutorial& opening = *FindComponent<RodedOpeningTutorial>();
+    for (int frame = 0; !opening.SelectingRelic(); ++frame) {
+        if (frame > kLongestOpeningFrames) {
+            throw Testing::PlayerStuck("The opening never came to the starter relics.");
+        }
+        if (opening.dialogue.Ready()) {
             game.Click();
         }
         game.Step();
