@@ -339,6 +339,22 @@ void Snag(Testing::GameHarness& game, Player& player) {
     game.Run(3);
 }
 
+void Collection(Testing::GameHarness& game, Player& player) {
+    player.StartGame();
+    Testing::OfferTribute(player);
+    Testing::RingBell(player);
+    Testing::WaitForStage(player, "ShopArrival");
+    game.Run(3);
+}
+
+void Slam(Testing::GameHarness& game, Player& player) {
+    player.StartGame();
+    player.Run().missedTributes = 1;
+    Testing::RingBell(player);
+    Testing::WaitForStage(player, "WallImpact");
+    game.Run(4);
+}
+
 void Judgement(Testing::GameHarness& game, Player& player) {
     player.StartGame();
     player.Run().missedTributes = 2;
@@ -359,8 +375,9 @@ void Roar(Testing::GameHarness& game, Player& player) {
 }
 
 const Figure kLimited("limited_samples", [](Stage& stage) {
-    const std::array moments{Moment{"opening", Opening}, Moment{"fever", Fever}, Moment{"snag", Snag},
-                             Moment{"judgement", Judgement}, Moment{"roar", Roar}};
+    const std::array moments{Moment{"opening", Opening}, Moment{"fever", Fever}, Moment{"collection", Collection},
+                             Moment{"snag", Snag},       Moment{"slam", Slam},   Moment{"judgement", Judgement},
+                             Moment{"roar", Roar}};
     std::uint64_t limited = 0;
     for (const Moment& moment : moments) {
         Testing::GameHarness& game = stage.Start({.scene = "workshop"});
