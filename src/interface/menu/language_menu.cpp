@@ -233,7 +233,7 @@ void RodedLanguageMenu::Select(const SaveSlot& slot) {
 void RodedLanguageMenu::ApplySettings() {
     RodedUserSettings::Apply();
     RodedMobileQuality::Apply();
-    RodedUserSettings::Save();
+    RodedUserSettings::SaveChange();
     RodedFramePacing::Refresh();
 }
 

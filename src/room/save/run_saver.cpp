@@ -11,6 +11,7 @@
 #include "model/save/save_slots.h"
 #include "model/save/save_store.h"
 #include "model/save/save_validation.h"
+#include "model/settings/user_settings.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/weapon_rack_slot.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kLookInterval = 2;
 constexpr float IdleCheckpointInterval = 15;
-constexpr float kRetrySeconds = 1;
 constexpr float kRetryNoticeSeconds = 3;
 
 // The opening's checkpoint once the starter relic has been taken.
@@ -85,6 +85,7 @@ bool RunSaver::SaveRunNow() {
         return true;
     }
     const bool written = RodedSaveStore::Write(RunDocument(), CaptureRun());
+    retry.Note(written);
     if (written) {
         RememberCheckpointPose();
     }
@@ -112,7 +113,7 @@ Routine RunSaver::SaveWhileLocked() {
             co_return;
         }
         ShowRetryNotice();
-        co_await WaitReal(kRetrySeconds);
+        co_await WaitReal(WriteRetry::kSeconds);
     }
 }
 
@@ -124,9 +125,17 @@ bool RunSaver::TryQueueRunCheckpoint() {
     if (!CanSaveRun() || RodedSaveStore::DeferredBusy()) {
         return false;
     }
+    // A write that has ended must tell how it went before the next is thought of.
+    RodedSaveStore::FlushDeferred();
+    if (!retry.Due()) {
+        return false;
+    }
     const auto retryOnFailure = [owner = Handle(&room)](bool written) {
-        if (!written && owner) {
-            owner->saver.RequestCheckpoint();
+        if (owner) {
+            owner->saver.retry.Note(written);
+            if (!written) {
+                owner->saver.RequestCheckpoint();
+            }
         }
     };
     const bool queued = RodedSaveStore::WriteDeferred(RunDocument(), CaptureRun(), retryOnFailure);
@@ -169,6 +178,7 @@ void RunSaver::LateUpdate() {
     }
     RodedAchievements::SaveDeferred();
     RodedCodex::SaveDiscoveryDeferred();
+    RodedUserSettings::SaveWhenDue();
     if (CanSaveRun() && !RodedSaveStore::DeferredBusy() && CheckpointDue()) {
         TryQueueRunCheckpoint();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/save/saved_run.h"
+#include "model/save/write_retry.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {
@@ -72,6 +73,7 @@ private:
     int slot = 1;
     State state = State::Disarmed;
     bool checkpointRequested = false;
+    WriteRetry retry;
 
     // Real time: when to look for changes next, and when to save even without any.
     float nextCheckpoint = 0;
