@@ -77,9 +77,10 @@ void RodedLanguageMenu::Update() {
     }
 }
 
-// On the desktop a timed action is left to end first. A phone can be interrupted at any moment anyway.
+// On the desktop a timed action is left to end first, unless it is stuck on a save that keeps failing. A phone can be
+// interrupted at any moment anyway.
 bool RodedLanguageMenu::MayOpenNow() const {
-    const bool occupied = room->Busy() || room->IssuingSwords() || !room->player->Enabled();
+    const bool occupied = (room->Busy() && !room->SaveWaits()) || room->IssuingSwords() || !room->player->Enabled();
     return !occupied || RodedMobileInput::Enabled() || room->StartScreenActive() || room->TutorialActive() ||
            room->FinalJudgementAllowsMovement();
 }

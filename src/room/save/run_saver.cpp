@@ -3,6 +3,7 @@
 #include "dragon/dragon_tribute.h"
 #include "dragon/tribute/tribute_gate.h"
 #include "engine/core/data/record_copy.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "model/progress/achievements.h"
@@ -14,6 +15,7 @@
 #include "model/settings/user_settings.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
+#include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
 
 namespace Quorvane {
@@ -102,19 +104,24 @@ bool RunSaver::DiscardSavedRun() {
 }
 
 Routine RunSaver::SaveWhileLocked() {
-    for (bool retried = false;; retried = true) {
-        room.SetBusy(false);
-        const bool written = SaveRunNow();
-        room.SetBusy(true);
-        if (written) {
-            if (retried) {
-                room.ClearLocalizedNotice();
-            }
-            co_return;
-        }
-        ShowRetryNotice();
-        co_await WaitReal(WriteRetry::kSeconds);
+    if (!SaveLockedRun()) {
+        waiting = true;
+        const ScopeExit waited([this] { waiting = false; });
+        do {
+            ShowRetryNotice();
+            co_await WaitReal(WriteRetry::kSeconds);
+        } while (!SaveLockedRun());
+        room.ClearLocalizedNotice();
     }
+    // What follows is a dialog, which must not open under the menu.
+    co_await WaitUntil([] { return !PlayGates::MenuOpen(); });
+}
+
+// The lock keeps the player's hands still while the sequence waits; the run is saved as that sequence holds it.
+bool RunSaver::SaveLockedRun() {
+    room.SetBusy(false);
+    const ScopeExit relock([this] { room.SetBusy(true); });
+    return SaveRunNow();
 }
 
 void RunSaver::ShowRetryNotice() const {
