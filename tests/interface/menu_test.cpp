@@ -1,6 +1,7 @@
 #include "engine/core/io/files.h"
 #include "engine/core/time.h"
 #include "engine/gui/gui_context.h"
+#include "engine/input/application.h"
 #include "engine/input/screen.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
@@ -10,6 +11,7 @@
 #include "model/save/discoveries.h"
 #include "model/save/save_store.h"
 #include "model/settings/user_settings.h"
+#include "support/failing_files.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -155,6 +157,26 @@ TEST_F(MenuTest, ReturningToTheTitleKeepsTheRunAndRestartingDoesNot) {
     EXPECT_FALSE(SavedRun()->active);
     player.StartGame();
     EXPECT_FALSE(Room().Held());
+}
+
+TEST_F(MenuTest, LeavingWhenTheRunCannotBeSavedSaysSoAndLeavesOnlyIfTheyWish) {
+    problemsExpected = true;
+    player.PickUpAny();
+    const std::string saved = Files::Read(RodedSaveStore::Root() + "/run.json");
+    const ReadOnlyFolder disk;
+    harness.Press(Key::Escape);
+    Choose({"quit", "confirm"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("unsavedQuit")));
+    Choose({"cancel"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("resume")));
+    Choose({"returnTitle", "confirm"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("unsavedTitle")));
+    harness.Press(Key::Escape);
+    EXPECT_FALSE(FindText(RodedLanguageMenu::T("unsavedTitle")));
+
+    Choose({"quit", "confirm", "leaveUnsaved"});
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Files::Read(RodedSaveStore::Root() + "/run.json"), saved);
 }
 
 TEST_F(MenuTest, TheCodexListsEverythingAndHidesWhatIsUndiscovered) {

@@ -198,5 +198,29 @@ TEST_F(SaveStore, RunsOneBackgroundWriteAtATimeAndCompletesItOnAFlush) {
     EXPECT_EQ(ReadNote(), 1);
 }
 
+TEST_F(SaveStore, AWriteThatKeepsFailingIsToldOnceAndAgainWhenItFailsOtherwiseOrSucceeds) {
+    ASSERT_TRUE(Write("note", Note{1}));
+    {
+        const Testing::FullDisk disk;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(Write("note", Note{2}));
+            ASSERT_TRUE(WriteDeferred("note", Note{2}));
+            EXPECT_FALSE(FlushDeferred());
+        }
+    }
+    {
+        // The folder can be looked at now, so the write fails further on.
+        const Testing::FailingFiles files(1);
+        EXPECT_FALSE(Write("note", Note{3}));
+    }
+    EXPECT_TRUE(Write("note", Note{4}));
+    EXPECT_TRUE(Write("note", Note{5}));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Quorvane save write: note: Could not look at"),
+                                          HasSubstr("Quorvane save write: note: Could not open")));
+    EXPECT_EQ(std::ranges::count(log.lines, "Quorvane save write: note: written again"), 1);
+    EXPECT_EQ(LastError(), "");
+    EXPECT_EQ(ReadNote(), 5);
+}
+
 }  // namespace
 }  // namespace Quorvane::RodedSaveStore

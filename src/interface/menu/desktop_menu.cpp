@@ -262,9 +262,9 @@ void DesktopMenu::DrawConfirm() {
     }
     if (Button({370, 480, 253, 48}, T("cancel"))) {
         display.RevertDisplay();
-        menu.view.confirmation = RodedLanguageMenu::Action::None;
+        menu.DropConfirmation();
     }
-    if (Button({657, 480, 253, 48}, T("confirm"))) {
+    if (Button({657, 480, 253, 48}, display.Previewing() ? T("confirm") : menu.ConfirmLabel())) {
         display.ConfirmDisplay();
         menu.Confirm();
     }
