@@ -140,7 +140,7 @@ TEST_F(AdsTest, OnlyAFirstLaunchDelaysThePreloadAndPermissionsComeFirst) {
     EXPECT_EQ(ads.preload.Count(), 1);
 
     harness.Restart();
-    harness.Step();
+    harness.Step(2);
     EXPECT_EQ(Local().ads.preload.Count(), 1);
 }
 
