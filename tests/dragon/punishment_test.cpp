@@ -1,6 +1,9 @@
 #include "dragon/body/dragon_eye.h"
+#include "engine/core/scope_exit.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "harness/dragon_probe.h"
 #include "harness/gui_probe.h"
@@ -99,6 +102,35 @@ TEST_F(Punishment, AResetUndoesTheJudgement) {
     EXPECT_GT(Lamp(), 0);
     EXPECT_GT(Dragon().View().Position().y, 1.6f);
     EXPECT_EQ(Room().view->fieldOfView, fieldOfView);
+}
+
+// Giving the pieces to the physics is dear, so only a few fly in each frame: eight at most, and no more once 0.4 ms of
+// real time have passed.
+TEST_F(Punishment, TheWallFliesApartAFewPiecesAFrame) {
+    MissTribute(2, "TailSweep");
+    const Transform& debris = FindObject("Third warning / simulated masonry")->GetTransform();
+    const auto flying = [&] {
+        int count = 0;
+        for (const Transform* piece : debris.Children()) {
+            const auto* body = piece->Owner().GetComponent<RigidBody>();
+            count += body && !body->IsKinematic();
+        }
+        return count;
+    };
+    const auto releasedInAFrame = [&] {
+        const int before = flying();
+        harness.Step();
+        return flying() - before;
+    };
+    player.WaitUntil([&] { return flying() > 0; }, "the first pieces to fly");
+    EXPECT_EQ(releasedInAFrame(), 8);
+
+    // Each look at the clock finds that 0.15 ms more have passed.
+    double wall = 0;
+    const auto realClock = Time::SetWallClock([&] { return wall += 0.00015; });
+    const ScopeExit restore([&] { Time::SetWallClock(realClock); });
+    EXPECT_EQ(releasedInAFrame(), 3);
+    EXPECT_EQ(releasedInAFrame(), 3);
 }
 
 struct Standing {
