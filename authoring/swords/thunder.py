@@ -42,7 +42,7 @@ def sabre(top, edge, spine, kinks):
     stations = [(y, -reach, spine) for y, reach in zip(heights, edge)]
     stations += [(top - 0.17, -edge[-1] * 0.5, spine), (top, spine, spine)]
     middle = (spine - np.mean(edge)) / 2
-    bolt = zigzag((middle, 0.45), (middle + 0.02, top - 0.35), (spine + min(edge)) * 0.24, kinks)
+    bolt = zigzag((middle, 0.45), (middle + 0.02, top - 0.35), (spine + min(edge)) * 0.36, kinks)
     return honed(stations, STORM_STEEL, EDGE, 0.07, flat=0.62) + on_faces(bolt, 0.034)
 
 
