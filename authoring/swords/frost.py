@@ -53,6 +53,11 @@ def hilt():
     return handle(WALL, WALL, NAVY) + keep + crystal((0, -0.52), (0, -0.72), 0.055, ICE)
 
 
+def icicles(weapon, x, y):
+    """A pair of icicles, which swing."""
+    return weapon.moving("pendants", icicle(), (x, y, 0)).moving("pendants", icicle(), (-x, y, 0))
+
+
 def icicle():
     return crystal((0, 0), (0, -0.32), 0.05, ICE) + gem(0.04, ICE, 4)
 
@@ -61,9 +66,9 @@ def icicle():
 def frostcast_greatblade():
     mesh = honed([(0.28, 0.19), (1.95, 0.23), (2.32, 0)], COLD_STEEL, EDGE, 0.1) + hilt() + rampart(0.37, 0.13, 4)
     mesh += join(crystal((x, 0.32), (x * 1.7, top), 0.06, ICE) for x, top in ((0.17, 0.9), (0.24, 0.64), (-0.18, 1.05)))
-    mesh += on_faces(snowflake(0.14).moved(y=1.72), 0.05) + vein([(0, 0.4), (0, 1.0), (0, 1.5)], 0.03, ICE, 0.05)
-    mesh += gem(0.08, ICE, 4, 0.12).moved(y=0.22)
-    return Evolved(mesh, FROST).motes(snowflake(0.06), [(0.36, 1.4, 0), (-0.36, 1.9, 20)])
+    mesh += vein([(0, 0.4), (0, 1.0), (0, 1.5)], 0.03, ICE, 0.05) + gem(0.08, ICE, 4, 0.12).moved(y=0.22)
+    weapon = Evolved(mesh, FROST).motes(snowflake(0.06), [(0.36, 1.4, 0), (-0.36, 1.9, 20)])
+    return icicles(weapon.moving("rocks", on_faces(snowflake(0.14), 0.05), (0, 1.72, 0)), 0.3, 0.12)
 
 
 @evolved(11)
@@ -73,7 +78,7 @@ def rampart_twinblade():
     mesh = side.mirrored() + hilt() + rampart(0.36, 0.13, 4) + rampart(0.2, 0.86, 3, 0.1, 0.13)
     mesh += crystal((0, 0.3), (0, 1.75), 0.06, ICE, 4) + jewel(0.07, ICE, WALL, 0.23, depth=0.18, sides=4)
     weapon = Evolved(mesh, FROST, (0.15, 1.2)).moving("rocks", gem(0.05, ICE, 4).scaled(1, 2.2, 1), (0, 1.95, 0))
-    return weapon.motes(snowflake(0.06), [(0.43, 1.3, 0), (-0.42, 1.8, 20)])
+    return icicles(weapon.motes(snowflake(0.06), [(0.43, 1.3, 0), (-0.42, 1.8, 20)]), 0.25, 0.12)
 
 
 @evolved(12)
@@ -83,10 +88,12 @@ def icegate_sentinel():
     gate += window(0.15, 0.54, 0.3, 0.085)
     bars = join(box((0.022, 0.42, 0.2), WALL, 0, (x, 0.52, 0)) for x in (-0.08, 0, 0.08))
     bars += join(box((0.3, 0.022, 0.2), WALL, 0, (0, y, 0)) for y in (0.44, 0.6))
-    mesh = honed(stations, COLD_STEEL, EDGE, 0.1) + hilt() + gate + bars.tinted(NAVY) + rampart(0.44, 0.12, 6)
+    mesh = honed(stations, COLD_STEEL, EDGE, 0.1) + hilt() + gate + rampart(0.44, 0.12, 6)
     mesh += tower(0.38, 0.16, 0.68, 0.095).mirrored() + window(0.045, 0.5, 1.2, 0.05)
-    mesh += on_faces(snowflake(0.15).moved(y=1.98), 0.05)
-    return Evolved(mesh, FROST).motes(snowflake(0.065), [(0.38, 1.6, 0), (-0.42, 1.45, 20), (-0.3, 2.35, 0)])
+    weapon = Evolved(mesh, FROST).motes(snowflake(0.065), [(0.38, 1.6, 0), (-0.42, 1.45, 20), (-0.3, 2.35, 0)])
+    # The portcullis drops a little when the gate wakes.
+    weapon.moving("pistons", bars.tinted(NAVY), (0, 0, 0)).moving("rocks", on_faces(snowflake(0.15), 0.05), (0, 1.98, 0))
+    return icicles(weapon, 0.3, 0.12)
 
 
 @evolved(13)
