@@ -11,6 +11,8 @@ BLACK_ICE = STEEL.variant("Black ice", colour="#3f5590")
 WALL = Material("Snow stone", "#dde8f7", roughness=0.7)
 ICE = Material("Ice crystal", "#8fe4ff", roughness=0.15, glow=0.45, glow_colour="#2fa8f0")
 NAVY = "#34488c"
+# How far the rig closes a pair of jaws at the height of a burst.
+JAW_TRAVEL = 0.11
 
 
 def arch(width, height):
@@ -51,6 +53,16 @@ def snowflake(radius):
 def hilt():
     keep = slab([(0, -0.56), (0.08, -0.53), (0.11, -0.43), (0, -0.42)], WALL)
     return handle(WALL, WALL, NAVY) + keep + crystal((0, -0.52), (0, -0.72), 0.055, ICE)
+
+
+def gate(weapon, half_width, height, y, depth=0.135):
+    """The two leaves of a gate over a window of this size, folded back against the wall until a blow shuts them."""
+    leaf_width = half_width / 2
+    outline = [(-leaf_width, 0), (leaf_width, 0), (leaf_width, height * 0.68), (-leaf_width, height)]
+    door = extrude(outline, 0.02, WALL, 0.006).tinted(NAVY, 0.55)
+    door += join(box((leaf_width * 2.1, 0.018, 0.026), WALL, 0, (0, band, 0)) for band in (0.25 * height, 0.6 * height))
+    leaf = on_faces(door.gradient("#5f73b0").moved(y=y), depth)
+    return weapon.jaws(leaf, (leaf_width + JAW_TRAVEL, 0))
 
 
 def icicles(weapon, x, y):
@@ -104,7 +116,7 @@ def black_ice_bastion():
     side = tower(0.56, 0.12, 0.48, 0.11) + tower(0.39, 0.84, 0.36) + crystal((0.25, 1.5), (0.36, 2.0), 0.07, ICE)
     side += window(0.035, 0.2, 0.52, 0.06, 0.19) + window(0.035, 0.24, 1.08, 0.06, 0.13)
     weapon = Evolved(mesh + side.mirrored() + window(0.06, 0.6, 1.65, 0.06), FROST, (0, 1.2), 0.4)
-    return weapon.moving("pendants", icicle(), (0.28, 0.1, 0)).moving("pendants", icicle(), (-0.28, 0.1, 0))
+    return icicles(gate(weapon, 0.11, 0.4, 0.15), 0.28, 0.1)
 
 
 @evolved(14)
@@ -120,7 +132,7 @@ def court_of_winter():
     weapon = Evolved(mesh + hall + side.mirrored() + window(0.04, 1.1, 1.25, 0.06), FROST, (0, 1.2), 0.45)
     diadem = join(crystal((x, 0), (x * 1.25, 0.42 - abs(x) * 0.35), 0.05, ICE) for x in (-0.5, -0.39, 0.39, 0.5))
     weapon.moving("rocks", diadem, (0, 1.92, 0))
-    return weapon.moving("pendants", icicle(), (0.4, 0.1, 0)).moving("pendants", icicle(), (-0.4, 0.1, 0))
+    return icicles(gate(weapon, 0.08, 0.26, 0.15), 0.4, 0.1)
 
 
 @evolved(15)
