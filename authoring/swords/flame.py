@@ -71,11 +71,13 @@ def flamespine_dragonfang():
     mesh += tube(back, [0.085, 0.075, 0.06, 0.02], HIDE)
     crest = [(i, x, y) for i, (x, y) in enumerate(back[1:-1])]
     mesh += join(horn([(x + 0.04, y), (x - 0.12, y + 0.02), (x - 0.22, y + 0.14)], 0.08, HIDE, 2) for _, x, y in crest)
-    mesh += join(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i) for i, x, y in crest[:-1])
+    # Every other flame of the crest moves, which is as many parts as the form can afford to draw.
+    mesh += join(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i) for i, x, y in crest if i % 2)
     mesh += scale_rows([(0.36, 0, 3), (0.5, -0.03, 2), (0.64, -0.06, 1)], 0.085, HIDE, 0.065)
     weapon = sparks(Evolved(mesh, BLAZE, (-0.05, 1.1)), (-0.36, 1.3), (-0.42, 1.8))
-    i, x, y = crest[-1]
-    return weapon.rocking(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i), (x, y), 24)
+    for i, x, y in crest[::2]:
+        weapon.rocking(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i), (x, y), 24)
+    return weapon
 
 
 @evolved(31)
