@@ -145,7 +145,7 @@ def runeblade(weapon, grade):
 def funerary(weapon, _grade):
     weapon.visual.components.append({"type": "Animator"})
     # The storm asleep in the sabre is light of its own too, so that the whole of it flares when the sword awakens and
-    # not only the bolt that happens to be out; with the effects off the sabre shows its bare steel.
+    # not only the bolt that happens to be out. With the effects off it goes out with the bolts.
     for node in weapon.body.walk():
         if node.mesh and node.mesh.materials[0].glow:
             node.mesh = _shaded(node.mesh, LIGHTNING)
