@@ -113,9 +113,10 @@ def black_ice_bastion():
     stations = [(0.3, 0.36), (0.95, 0.36), (1.0, 0.3), (1.55, 0.3), (1.6, 0.23), (2.15, 0.23), (2.58, 0)]
     mesh = honed(stations, BLACK_ICE, EDGE, 0.12, flat=0.78) + hilt() + rampart(0.55, 0.12, 7, 0.2, 0.22)
     mesh += rampart(0.37, 0.8, 5, 0.1) + rampart(0.3, 1.42, 4, 0.09) + window(0.11, 0.4, 0.15, 0.115)
-    side = tower(0.56, 0.12, 0.48, 0.11) + tower(0.39, 0.84, 0.36) + crystal((0.25, 1.5), (0.36, 2.0), 0.07, ICE)
+    side = tower(0.56, 0.12, 0.48, 0.11) + tower(0.39, 0.84, 0.36)
     side += window(0.035, 0.2, 0.52, 0.06, 0.19) + window(0.035, 0.24, 1.08, 0.06, 0.13)
     weapon = Evolved(mesh + side.mirrored() + window(0.06, 0.6, 1.65, 0.06), FROST, (0, 1.2), 0.4)
+    weapon.moving("rocks", crystal((0.25, 0), (0.36, 0.5), 0.07, ICE).mirrored(), (0, 1.5, 0))
     return icicles(gate(weapon, 0.11, 0.4, 0.15), 0.28, 0.1)
 
 
