@@ -104,7 +104,8 @@ def icegate_sentinel():
     mesh += tower(0.38, 0.16, 0.68, 0.095).mirrored() + window(0.045, 0.5, 1.2, 0.05)
     weapon = Evolved(mesh, FROST).motes(snowflake(0.065), [(0.38, 1.6, 0), (-0.42, 1.45, 20), (-0.3, 2.35, 0)])
     # The portcullis drops a little when the gate wakes.
-    weapon.moving("pistons", bars.tinted(NAVY), (0, 0, 0)).moving("rocks", on_faces(snowflake(0.15), 0.05), (0, 1.98, 0))
+    weapon.moving("pistons", bars.tinted(NAVY), (0, 0, 0))
+    weapon.moving("rocks", on_faces(snowflake(0.15), 0.05), (0, 1.98, 0))
     return icicles(weapon, 0.3, 0.12)
 
 
