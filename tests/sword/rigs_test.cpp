@@ -126,6 +126,30 @@ TEST_F(RigTest, TheFuneraryRigLoopsItsClipAndPulsesOnlyWithItsEffectsOn) {
     EXPECT_TRUE(bolt.Properties().Empty());
 }
 
+// A pulse must show whenever the sword is struck, not only while one of the bolts happens to be out.
+TEST_F(RigTest, EveryFuneraryFormHasAStormThatIsAlwaysThereToFlare) {
+    constexpr float kStormSeconds = 2.4f;
+    for (int id = 68; id <= 78; ++id) {
+        auto& rig = *Form(std::to_string(id)).GetComponent<FuneraryRig>();
+        std::vector<const Renderer*> steady;
+        for (const Handle<Renderer> effect : rig.effects) {
+            steady.push_back(effect.Get());
+        }
+        for (float time = 0; time < kStormSeconds; time += 0.05f) {
+            rig.Sample(time);
+            std::erase_if(steady, [](const Renderer* effect) { return effect->GetTransform().LocalScale().x < 1; });
+        }
+        ASSERT_FALSE(steady.empty()) << "form " << id;
+
+        rig.Awaken();
+        harness.Run(0.1);
+        const Renderer& storm = *steady.front();
+        EXPECT_GT(storm.Properties().GetColor("_EmissionColor").g,
+                  2 * storm.GetMaterial()->GetColor("_EmissionColor").g)
+            << "form " << id;
+    }
+}
+
 TEST_F(RigTest, EachMountPresentsItsModelAndGivesEverythingBack) {
     BareWorkbench& bench = AddWorkbench();
     OrnakSword& sword = AddSword();
