@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "app/options.h"
@@ -34,12 +35,20 @@ void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
     }
 }
 
+// A game that cannot save would say so only once the player's progress was lost.
+void ExpectDataFolder(const std::string& folder) {
+    Files::CreateFolder(folder);
+    if (!fs::is_directory(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error(fmt::format("The data folder {} is not a folder that the game can write in.", folder));
+    }
+}
+
 void Play(const Options& options) {
     const fs::path assetFolder = FindAssetFolder();
     ExpectScene(assetFolder, options.scene);
     const Profile profile{
         .platform = options.platform, .dataFolder = Files::Absolute(options.dataFolder), .assetFolder = assetFolder};
-    Files::CreateFolder(profile.dataFolder);
+    ExpectDataFolder(profile.dataFolder);
     RunInWindow(GameProgram(), profile, options.scene);
 }
 

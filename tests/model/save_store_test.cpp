@@ -1,6 +1,9 @@
 #include "model/save/save_store.h"
 
+#include <filesystem>
 #include <semaphore>
+
+#include <sys/stat.h>
 
 #include "engine/core/io/digest.h"
 #include "model/progress/achievements.h"
@@ -85,6 +88,23 @@ TEST_F(SaveStore, FallsBackToThePreviousCopy) {
         EXPECT_TRUE(Recovered);
         EXPECT_EQ(LastError(), "");
         EXPECT_THAT(log.problems.back(), HasSubstr("Quorvane save read: note: " + message));
+    }
+}
+
+TEST_F(SaveStore, ReadsNoPipeOrDeviceInPlaceOfADocument) {
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& plant : plants) {
+        Recovered = false;
+        ASSERT_TRUE(Write("note", Note{1}));
+        Files::Move(PathOf("note"), PathOf("note") + ".previous");
+        plant(PathOf("note"));
+        EXPECT_EQ(ReadNote(), 1);
+        EXPECT_TRUE(Recovered);
+        EXPECT_THAT(log.problems.back(), HasSubstr("is not a regular file"));
+        std::filesystem::remove(PathOf("note"));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <fstream>
 
+#include <malloc.h>
+
 #include "bench/figure.h"
 #include "engine/scene/world.h"
 #include "harness/player.h"
@@ -36,6 +38,13 @@ double Megabytes(std::string_view figure) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+// The same once the allocator has handed back the memory that it holds free. Memory freed after a peak then counts
+// neither as growth nor as room in which growth could hide.
+double ResidentMegabytes() {
+    malloc_trim(0);
+    return Megabytes("VmRSS:");
 }
 
 // Draws a frame after each thing it does, so that all that is seen gets to the graphics device.
@@ -109,6 +118,7 @@ const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) {
     return Megabytes("VmHWM:");
 });
 
+// From the first morning, as a player sees it: through two whole contracts and 20 reloads of the scene.
 const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
     Testing::GameHarness& game = StartPlaying(stage);
     const auto reload = [&] {
@@ -117,16 +127,17 @@ const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
         Testing::Player(game).StartGame();
         stage.Graphics().DrawOffscreen();
     };
+    stage.Graphics().DrawOffscreen();
+    const double first = ResidentMegabytes();
     PlayContract(stage, game);
     Testing::Player(game).Room().DiscardSavedRun();
     reload();
-    const double first = Megabytes("VmRSS:");
     PlayContract(stage, game);
     Testing::Player(game).Room().DiscardSavedRun();
     for (int count = 0; count < kReloads; ++count) {
         reload();
     }
-    return Megabytes("VmRSS:") / first - 1;
+    return ResidentMegabytes() / first - 1;
 });
 
 }  // namespace
