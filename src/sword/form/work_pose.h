@@ -42,6 +42,9 @@ private:
         Vector3 position;
         float scale = 0;
         Quaternion rotation;
+
+        /// Where the hammer's face meets the form, from its contact, in the room's space.
+        Vector3 landing;
     };
 
     void SetWorking(Workbench& room, const ShownForm& form, bool working);
