@@ -1,5 +1,7 @@
 #include "sword/form/work_pose.h"
 
+#include <map>
+
 #include "engine/core/time.h"
 #include "sword/body/weapon_geometry.h"
 #include "sword/sword.h"
@@ -19,6 +21,10 @@ constexpr float kLandingStep = 0.02f;
 // the body under its middle is as flush.
 constexpr float kLowEnough = 0.02f;
 constexpr float kFlush = 0.003f;
+
+// Where the hammer lands on each form, in the form's own space. It is measured on the meshes, which a phone lets go of
+// once they are drawn, and it is the same at every stay on the anvil.
+std::map<int, Vector3> landings;
 
 /// How far `b` turns to the left of `a`.
 float Turn(Vector2 a, Vector2 b) {
@@ -134,9 +140,10 @@ void ForEachLaidTriangle(const Transform& model, const Matrix4& toWorld, Visit&&
 // Where along the blade the hammer's face should land. A tall guard, crown or pair of wings near the contact would
 // stand in the way of the hammer's head, whose rings are `head`. The head rests on the highest point beneath it, and so
 // passes into nothing. It lands where that is low, then where its face comes nearest to the body right under its
-// middle, then nearest to the contact. The result is an offset from the contact, and none when no spot has the body
+// middle, then nearest to the contact. Nothing comes of it when the meshes have no data, or no spot has the body
 // beneath it.
-Vector3 Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact, std::span<const Vector2> head) {
+std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
+                               std::span<const Vector2> head) {
     struct Spot {
         Vector2 middle;
         std::optional<float> under;
@@ -181,7 +188,7 @@ Vector3 Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
     });
     std::erase_if(spots, [](const Spot& spot) { return !spot.under; });
     if (spots.empty()) {
-        return {};
+        return std::nullopt;
     }
     for (Spot& spot : spots) {
         raise(spot.face, spot.under);
@@ -190,7 +197,7 @@ Vector3 Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
     std::erase_if(spots, [&](const Spot& spot) { return *spot.face > lowest + kLowEnough; });
     const float flattest = std::ranges::min(spots, {}, &Spot::Gap).Gap();
     const Spot& best = *std::ranges::find_if(spots, [&](const Spot& spot) { return spot.Gap() <= flattest + kFlush; });
-    return Vector3{best.middle.x, *best.face, best.middle.y} - contact;
+    return Vector3{best.middle.x, *best.face, best.middle.y};
 }
 
 }  // namespace
@@ -266,15 +273,21 @@ WorkPose::Fit WorkPose::Target(const Workbench& room, const OrnakSword& sword, c
         return {kUnmeasuredWorkPosition, RodedWeaponGeometry::RestScale(form.id), Quaternion::Euler(kWorkEuler)};
     }
     if (!fit) {
-        fit = PrepareAuthoredWorkPose(room, sword, form);
+        fit = PrepareAuthoredWorkPose(room, sword, form, borrowed->contact);
     }
     return *fit;
 }
 
+void WorkPose::MeasureLanding(const Workbench& room, const OrnakSword& sword, const ShownForm& form) {
+    if (form.authored && !landings.contains(form.id)) {
+        PrepareAuthoredWorkPose(room, sword, form, borrowed ? borrowed->contact : room.strikeContact->LocalPosition());
+    }
+}
+
 // The sword may still be on its way, so the form is measured as it will lie once the sword has reached the socket.
 // The middle of its underside is then to be where the strike contact was.
-WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword,
-                                                const ShownForm& form) const {
+WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword, const ShownForm& form,
+                                                Vector3 originalContact) {
     const Transform& socket = *room.anvilSocket;
     const Transform& root = form.Root();
     const Matrix4 atSocket = Matrix4::Compose(socket.Position(), socket.Rotation(), sword.GetTransform().WorldScale());
@@ -297,11 +310,15 @@ WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const Orn
     const Bounds support = RodedWeaponGeometry::Support(root, lying).value_or(body.Transformed(lying));
 
     const Transform* parent = room.strikeContact->Parent();
-    const Vector3 struck = parent ? parent->PointToWorld(borrowed->contact) : borrowed->contact;
+    const Vector3 struck = parent ? parent->PointToWorld(originalContact) : originalContact;
     const Vector3 underside{support.center.x, support.Min().y, support.center.z};
     const Matrix4 laid = Matrix4::Compose(struck - underside) * lying;
+    if (const std::optional<Vector3> landing = Landing(root, laid, laid.Point(contact), room.strikeHead)) {
+        landings[form.id] = laid.Inverse().Point(*landing);
+    }
+    const auto landing = landings.find(form.id);
     return {atSocket.Inverse().Direction(struck - underside), scale, turn,
-            Landing(root, laid, laid.Point(contact), room.strikeHead)};
+            landing == landings.end() ? Vector3{} : laid.Point(landing->second) - laid.Point(contact)};
 }
 
 }  // namespace Quorvane
