@@ -140,10 +140,13 @@ void ForEachLaidTriangle(const Transform& model, const Matrix4& toWorld, Visit&&
 // Where along the blade the hammer's face should land. A tall guard, crown or pair of wings near the contact would
 // stand in the way of the hammer's head, whose rings are `head`. The head rests on the highest point beneath it, and so
 // passes into nothing. It lands where that is low, then where its face comes nearest to the body right under its
-// middle, then nearest to the contact. Nothing comes of it when the meshes have no data, or no spot has the body
-// beneath it.
+// middle, then nearest to the contact. Nothing comes of it without a head, when the meshes have no data, or when no
+// spot has the body beneath it.
 std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
                                std::span<const Vector2> head) {
+    if (head.empty()) {
+        return std::nullopt;
+    }
     struct Spot {
         Vector2 middle;
         std::optional<float> under;
