@@ -22,8 +22,8 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Testing::GameHarness& StartPlaying(Stage& stage) {
-    Testing::GameHarness& game = stage.Start({.scene = "workshop"});
+Testing::GameHarness& StartPlaying(Stage& stage, Platform platform = Platform::Desktop) {
+    Testing::GameHarness& game = stage.Start({.scene = "workshop", .platform = platform});
     Testing::Player(game).StartGame();
     game.Run(10);
     return game;
@@ -111,12 +111,16 @@ const Figure kSpeed("simulation_speed", [](Stage& stage) {
     return (game.FramesRun() - firstFrame) * Testing::HarnessOptions().frameSeconds * 1000 / MillisecondsSince(start);
 });
 
-const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) {
+// The most memory that a whole contract takes, on a computer and on a phone, which lets go of what it can.
+double PeakMegabytes(Stage& stage, Platform platform) {
     // This makes the kernel forget the peak that earlier figures reached.
     std::ofstream("/proc/self/clear_refs") << "5";
-    PlayContract(stage, StartPlaying(stage));
+    PlayContract(stage, StartPlaying(stage, platform));
     return Megabytes("VmHWM:");
-});
+}
+
+const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Desktop); });
+const Figure kPhonePeakMemory("phone_peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Phone); });
 
 // From the first morning, as a player sees it: through two whole contracts and 20 reloads of the scene.
 const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
