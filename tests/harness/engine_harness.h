@@ -28,6 +28,9 @@ struct HarnessOptions {
     /// A folder to take the place of the harness's own empty one, such as one with saves laid out in it.
     std::string dataFolder;
     int memoryMegabytes = 8192;
+
+    /// Draws every frame off screen, as a window would, and counts the drawing in the longest frame.
+    bool drawEachFrame = false;
 };
 
 /// Stands in for the operating system, and notes what was asked of it.
