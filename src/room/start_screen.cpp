@@ -1,6 +1,9 @@
 #include "room/start_screen.h"
 
+#include "dragon/merchant/ghost_merchant.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interface/menu/language_menu.h"
 #include "model/save/save_store.h"
@@ -99,6 +102,13 @@ Routine StartScreen::EnterGameFromStartScreen() {
     co_await WaitUntil([] { return !PlayGates::StoreBlocks(); });
     co_await Wait(kApplauseSeconds);
     co_await Tween(kFadeOutSeconds, [&](float t) { fade = t; }, Ease::Linear);
+
+    // While the screen is dark, the driver gets ready for everything in the room, so that the first look round runs
+    // smoothly.
+    Graphics::Prepare(&room.Owner().GetTransform().Root().Owner());
+    if (room.merchant) {
+        room.merchant->StartRoutine(room.merchant->PrepareForVisits());
+    }
     co_await Wait(kDarkSeconds);
     ShowMenu(false);
     ReturnToStartPose();
