@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from library.modelling import SHADOWLESS, Material, Mesh, Node, arc, join, model, tube
+from library.modelling import MESH_MEMORY, SHADOWLESS, Material, Mesh, Node, arc, join, model, tube
 from library.space import unit
 from .hide import HIDE, HORN, horn, scale
 
@@ -119,5 +119,5 @@ def face():
     rig = {"type": "DorezoDragonEyeVisual", "eyeballRoot": "Eyeball", "irisRoot": "Iris", "pupilRoot": "Pupil",
            "upperLidRoot": "Upper lid", "lowerLidRoot": "Lower lid", "eyeRenderers": list(parts),
            "apertureHalfExtents": [HALF_WIDTH, HALF_HEIGHT]}
-    return Node("Dragon face", components=[rig],
+    return Node("Dragon face", components=[rig, MESH_MEMORY],
                 children=[Node(name, mesh, components=[SHADOWLESS]) for name, mesh in parts.items()])

@@ -6,7 +6,7 @@ where a claw caught on the bars holds them between the bars.
 
 import numpy as np
 
-from library.modelling import Node, box, box_collider, extrude, join, model, symmetric
+from library.modelling import MESH_MEMORY, Node, box, box_collider, extrude, join, model, symmetric
 from library.palette import STONE
 from workshop.stuff import finished, timber
 from .hide import HORN, horn, limb
@@ -58,7 +58,7 @@ def claw():
     wrist = Node("Wrist", fading(palm + thumb).moved(*-WRIST), WRIST, children=fingers)
     hand = {"type": "RodedDragonHand", "wrist": "Wrist", "fingers": [node.name for node in fingers],
             "tips": [node.children[0].name for node in fingers]}
-    return Node("Claw", fading(arm + crest), components=[hand], children=[wrist])
+    return Node("Claw", fading(arm + crest), components=[hand, MESH_MEMORY], children=[wrist])
 
 
 @model("Zerur/Dragon/TailBarb")

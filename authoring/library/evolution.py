@@ -27,6 +27,7 @@ class Evolved(Weapon):
         self.top = round(float(mesh.bounds()[1][1]), 3)
         self.lists = defaultdict(list)
         self.rotor_speeds = []
+        self.chain_run = None
 
     def moving(self, kind, mesh, at, turn=(0, 0, 0), solid=True):
         """Adds a part, modelled about its pivot, to the list `kind` of the rig or of its presentation."""
@@ -35,6 +36,30 @@ class Evolved(Weapon):
         part.add_by_material(mesh, prefix=name + " ")
         self.lists[kind].append(name)
         return self
+
+    def rocking(self, mesh, root, lean, mirrored=False):
+        """Adds a part, modelled where it stands at rest, that a blow rocks back and turns `lean` degrees about its
+        root toward standing straight up; the rig takes it on through 0.8 of the turn. With `mirrored` its mirror image
+        on the other side does the same."""
+        upright = mesh.moved(-root[0], -root[1]).turned(z=lean)
+        self.moving("blades", upright, (root[0], root[1], 0), (0, 0, -lean))
+        return self.rocking(mesh.scaled(-1, 1, 1), (-root[0], root[1]), -lean) if mirrored else self
+
+    def chain(self, link, x, bottom, top, count):
+        """Adds `count` links spaced evenly at `x` between heights `bottom` and `top`, modelled about their middles.
+        Links on the right of the blade run up and those on its left run down; all the chains of a form share one
+        run, so the run is widened to hold every chain."""
+        low, high = self.chain_run or (bottom, top)
+        self.chain_run = (min(low, bottom), max(high, top))
+        for i in range(count):
+            self.moving("chains", link, (x, bottom + (top - bottom) * (i + 0.5) / count, 0))
+        return self
+
+    def jaws(self, mesh, at):
+        """Adds a part on the right, modelled about its middle, and its mirror image on the left, which close toward
+        the blade on a blow."""
+        self.moving("pressJaws", mesh, (at[0], at[1], 0))
+        return self.moving("pressJaws", mesh.scaled(-1, 1, 1), (-at[0], at[1], 0))
 
     def rotor(self, mesh, at, speed, turn=(0, 0, 0)):
         """Adds a part that spins about its z at `speed` degrees a second."""
@@ -78,7 +103,7 @@ def _rigged(weapon, definition):
         "emissive": [node.name for node in parts if node.mesh.materials[0].glow],
         "ambient": ambient_particles(weapon, grade), "burst": burst_particles(weapon, grade),
         "auraLines": glowing_lines(weapon, "Aura", 2 if has_aura else 0),
-        "bladeTop": weapon.top, "bladeWidth": weapon.width})
+        **_chain_run(weapon), "bladeTop": weapon.top, "bladeWidth": weapon.width})
     presented = {"rig": f"Form {definition['id']:02}", "surfaces": [node.name for node in parts]}
     if family == CITADEL:
         weapon.root.components.append({"type": "CitadelPresentation", **presented,
@@ -86,6 +111,11 @@ def _rigged(weapon, definition):
     if family == SEAFOOD:
         weapon.root.components.append({"type": "SeafoodPresentation", **presented, **_abyss(weapon, grade)})
     return weapon
+
+
+def _chain_run(weapon):
+    bottom, top = weapon.chain_run or (0.65, 2.0)
+    return {"chainBottom": bottom, "chainTop": top}
 
 
 def _abyss(weapon, grade):

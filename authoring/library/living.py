@@ -144,4 +144,10 @@ def runeblade(weapon, grade):
 @_maker
 def funerary(weapon, _grade):
     weapon.visual.components.append({"type": "Animator"})
+    # The storm asleep in the sabre is light of its own too, so that the whole of it flares when the sword awakens and
+    # not only the bolt that happens to be out. With the effects off it goes out with the bolts.
+    for node in weapon.body.walk():
+        if node.mesh and node.mesh.materials[0].glow:
+            node.mesh = _shaded(node.mesh, LIGHTNING)
+            weapon.lists["effects"].append(node.name)
     return {"type": "FuneraryRig", "visual": "Visual", "clip": "Storm", "effects": weapon.lists["effects"]}

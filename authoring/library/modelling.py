@@ -2,7 +2,7 @@
 
 from .gltf import Document
 from .mesh import Mesh, join
-from .node import SHADOWLESS, Node, bounds_collider, box_collider
+from .node import MESH_MEMORY, SHADOWLESS, Node, bounds_collider, box_collider
 from .palette import Material, linear
 from .parts import beam, blade, brick, chain, gem, grip, guard, plank, rivet, shade_of
 from .portraits import portrait

@@ -53,6 +53,9 @@ class Node:
 # Goes among a node's components to keep its mesh out of the shadow map.
 SHADOWLESS = {"edit": "MeshRenderer", "castShadows": False}
 
+# On the root of a model whose meshes nothing reads once they are drawn: a phone then frees their copies in memory.
+MESH_MEMORY = {"type": "RodedMobileMeshMemory"}
+
 
 def box_collider(size, centre=(0, 0, 0)):
     return {"type": "BoxCollider", "center": vector(centre).round(4).tolist(), "size": vector(size).round(4).tolist()}

@@ -8,7 +8,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
-from .modelling import SHADOWLESS, Mesh, Node, join, linear, model, portrait
+from .modelling import MESH_MEMORY, SHADOWLESS, Mesh, Node, join, linear, model, portrait
 from .palette import PAINT
 
 LARGEST_SIZE = np.array((0.24, 0.26, 0.19))
@@ -62,6 +62,7 @@ def _assembled(item_id, item):
         root.add(name, _baked(mesh).scaled(scale), at=(pivot - foot) * scale, components=components)
     if parts:
         root.components.append(_component(item_id, [name for name, _, _ in parts]))
+    root.components.append(MESH_MEMORY)
     return root
 
 

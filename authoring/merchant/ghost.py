@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from library.modelling import (SHADOWLESS, Material, Node, arc, box, cone, cylinder, extrude, join, lathe, loft, model,
+from library.modelling import (MESH_MEMORY, SHADOWLESS, Material, Node, arc, box, cone, cylinder, extrude, join, lathe, loft, model,
                                sphere, spline, star, torus, tube)
 from library.palette import BONE, BRASS, COPPER, GOLD, LEATHER, RED_ENAMEL, STEEL, TEAL_ENAMEL, WALNUT
 from workshop.stuff import BLACK_IRON, finished, paint
@@ -174,7 +174,8 @@ def ghost():
     worn = on_head(face() + hat()) + scarf() + necklace() + pack() + staff() + lantern_cage().moved(*LANTERN) + hands
     parts = finished(worn).by_material()
     velvet = parts.pop(VELVET)
-    return Node("Ghost merchant", components=[{"type": "GhostMerchantAppearance", "spectral": True}], children=[
+    appearance = {"type": "GhostMerchantAppearance", "spectral": True}
+    return Node("Ghost merchant", components=[appearance, MESH_MEMORY], children=[
         Node("Shroud depth", shroud.made_of(SHROUD_DEPTH), components=[SHADOWLESS]),
         Node("Shroud", shroud, components=[SHADOWLESS]),
         Node("Velvet", velvet, components=[SHADOWLESS]),

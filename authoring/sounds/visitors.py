@@ -19,13 +19,20 @@ def loose_iron(count, seconds):
     return scatter(count, seconds, lambda: clang(draw(170, 420), 0.12, 2800), bunching=1.6, fade=0.8)
 
 
-@sound("DragonGrowl", GROWL_SECONDS, trim=1)
+# The growl swells slowly, so that a roar has spent its first force before the growl beneath it is at its full, and it
+# stays low enough that the two together keep clear of full scale.
+GROWL_RISE = 0.9
+GROWL_FALL = 0.35
+
+
+@sound("DragonGrowl", GROWL_SECONDS, trim=-4)
 def dragon_growl():
     """One long breath. It rises out of silence and sinks back, so it serves both once and as a loop."""
     time = clock(GROWL_SECONDS)
-    breath = np.sin(np.pi / 2 * np.clip(np.minimum(time / 0.22, (GROWL_SECONDS - time) / 0.35), 0, 1))
+    rise = np.sin(np.pi / 2 * np.clip(time / GROWL_RISE, 0, 1)) ** 2
+    fall = np.sin(np.pi / 2 * np.clip((GROWL_SECONDS - time) / GROWL_FALL, 0, 1))
     voice = growl(GROWL_SECONDS, 44, 62, 55, 50, 58, 66, 61, 45) + 0.5 * growl(GROWL_SECONDS, 29, 36, 33, 38, 30)
-    return voice * breath * contour(GROWL_SECONDS, 0.7, 1, 0.85, 0.55, 0.8, 0.7, 1, 0.9)
+    return voice * np.minimum(rise, fall) * contour(GROWL_SECONDS, 0.7, 1, 0.85, 0.55, 0.8, 0.7, 1, 0.9)
 
 
 @sound("DragonApproach", 1.45, trim=2)

@@ -5,9 +5,9 @@ import numpy as np
 from library.foley import (anvil, bell, burst, chime, clang, coin, crackle, creak, flames, knock, latch, note, ratchet,
                            scrape, sparkle, steel, thump, whoosh)
 from library.recording import sound
-from library.waves import contour, driven, in_room, mix, noise, peaked, scatter, swell, wander, wrapped
+from library.waves import RATE, contour, draw, driven, in_room, mix, noise, peaked, scatter, swell, wander, wrapped
 
-FIRE_SECONDS = 12
+FIRE_SECONDS = 48
 FEVER_SECONDS = 3.8
 
 # The screen pulses 5.6 times a second during a fever.
@@ -15,12 +15,47 @@ FEVER_BEAT = 1 / 5.6
 FEVER_TUNE = [-3, 0, 4, 0, 2, 4, 7, 4, 4, 7, 9, 7, 9, 12, 14, 16]
 
 
-@sound("FireLoop", FIRE_SECONDS, trim=-8, loop=True)
+def liveliness(seconds):
+    """How busy the fire is from moment to moment: it flares and settles every few seconds."""
+    return np.clip(0.55 + 0.6 * wander(seconds, 0.35), 0.12, 1)
+
+
+def sparse(count, seconds, busy, make):
+    """Up to `count` sounds from `make()` at random times, kept where the fire is busy and thinned where it is not. Each
+    is made afresh and at a gain of its own, so that no two stand out alike."""
+    times = draw(0, seconds, count)
+    kept = times[draw(0, 1, count) < busy[np.minimum((times * RATE).astype(int), len(busy) - 1)]]
+    return mix(*[(time, draw(0.35, 1) ** 1.5, make()) for time in kept])
+
+
+def snap():
+    """A pocket of sap bursting: one pop, sometimes a second smaller one hard behind it."""
+    pitch = draw(900, 2600)
+    pop = burst(draw(0.004, 0.022), pitch * draw(0.3, 0.8), pitch * 3, 0.0001)
+    if draw(0, 1) > 0.7:
+        return mix((0, 1, pop), (draw(0.012, 0.05), draw(0.2, 0.6), burst(draw(0.003, 0.01), pitch, pitch * 4, 0.0001)))
+    return pop
+
+
+def settling(seconds):
+    """Burnt-through charcoal that gives way: a soft shift and a trickle of embers."""
+    return mix((0, 1, thump(draw(70, 110), 0.12)), (0.01, 0.8, crackle(int(draw(6, 14)), seconds, 1500)))
+
+
+# The fire is a bed under everything else. At this level the smith at the anvil hears it about 11 dB above the footsteps,
+# the quietest sound of the room, and well below every other.
+@sound("FireLoop", FIRE_SECONDS, trim=-16, loop=True)
 def fire_loop():
-    """Charcoal under a steady draught, with fine ticking and the odd loud snap."""
-    ticks = wrapped(crackle(420, FIRE_SECONDS, 4200), FIRE_SECONDS)
-    snaps = wrapped(in_room(crackle(34, FIRE_SECONDS, 1900), wet=0.35), FIRE_SECONDS)
-    return 0.33 * flames(FIRE_SECONDS) + 0.3 * ticks + snaps
+    """Charcoal under a steady draught, which flares and settles: fine ticking, snaps at no fixed rate, and now and
+    then the coals shift. It is long, and nothing in it comes round on a short period."""
+    busy = liveliness(FIRE_SECONDS)
+    ticks = wrapped(sparse(2400, FIRE_SECONDS, busy, lambda: burst(draw(0.002, 0.008), 2500, 12000, 0.0001)),
+                    FIRE_SECONDS)
+    snaps = wrapped(in_room(sparse(220, FIRE_SECONDS, busy ** 2, snap), wet=0.35), FIRE_SECONDS)
+    shifts = wrapped(in_room(mix(*[(draw(0, FIRE_SECONDS), draw(0.5, 1), settling(draw(0.4, 0.9)))
+                                   for _ in range(4)]), wet=0.3), FIRE_SECONDS)
+    flare = 0.75 + 0.25 * busy
+    return 0.33 * flames(FIRE_SECONDS) * flare + 0.22 * ticks + 0.55 * snaps + 0.3 * shifts
 
 
 @sound("FurnaceHeat", 2.6, trim=-1)

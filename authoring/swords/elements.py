@@ -33,7 +33,8 @@ def trickling_blade():
     mesh += vein([(0, 0.35), (0.04, 0.7), (-0.04, 1.1), (0.04, 1.55), (0, 1.9)], 0.03, WATER, 0.035, 3)
     mesh += tongue([(0, 0.2), (0.17, 0.18), *coil((0.3, 0.31), 0.13, -70, 330, 6)], 0.06, SILVER, steps=2).mirrored()
     mesh += jewel(0.075, WATER, SILVER, 0.23, depth=0.11) + droplet(0.075).turned(z=180).moved(y=-0.47)
-    return Evolved(mesh, "#58c8ff").motes(droplet(0.032), [(0.27, 1.1, 0), (-0.25, 1.55, 0)])
+    weapon = Evolved(mesh, "#58c8ff").motes(droplet(0.032), [(0.27, 1.1, 0), (-0.25, 1.55, 0)])
+    return weapon.rocking(tongue([(0.3, 0.42), (0.37, 0.6), (0.47, 0.74)], 0.055, WATER), (0.3, 0.42), 28, True)
 
 
 @evolved(7)
@@ -44,12 +45,13 @@ def stillwater_longsword():
                           for r, y in ((0.08, 0.56), (0.07, 1.18), (0.06, 1.86))),
                      0.036)
     arm = tongue([(0, 0.2), (0.22, 0.16), *coil((0.39, 0.33), 0.17, -70, 340, 6)], 0.075, SILVER, steps=2)
-    arm += tongue([(0.1, 0.28), (0.25, 0.48), (0.26, 0.72), (0.34, 0.9)], 0.06, WATER)
+    streamer = tongue([(0.1, 0.28), (0.25, 0.48), (0.26, 0.72), (0.34, 0.9)], 0.06, WATER)
     arm += crystal((0.2, 0.16), (0.23, -0.12), 0.04, WATER) + crystal((0.34, 0.15), (0.39, -0.04), 0.032, WATER)
     mesh += arm.mirrored() + jewel(0.095, WATER, SILVER, 0.24, depth=0.12)
     mesh += tongue([(0, -0.42), (0.12, -0.48), (0.1, -0.62)], 0.04, SILVER).mirrored()
     mesh += droplet(0.07).turned(z=180).moved(y=-0.52)
-    return Evolved(mesh, "#58c8ff", (0, 0.95)).motes(droplet(0.036), [(0.3, 1.5, 0), (-0.3, 1.3, 0), (-0.25, 2.1, 0)])
+    weapon = Evolved(mesh, "#58c8ff", (0, 0.95)).rocking(streamer, (0.1, 0.28), 25, True)
+    return weapon.motes(droplet(0.036), [(0.3, 1.5, 0), (-0.3, 1.3, 0), (-0.25, 2.1, 0)])
 
 
 @evolved(5)
@@ -60,7 +62,8 @@ def flintfire_blade():
     mesh += on_faces(tongue([(0, 0.3), (0.02, 0.6), (-0.03, 0.85), (0.02, 1.3)], 0.075, FIRE, flat=0.25), 0.036)
     mesh += slab([(0, 0.1), (0.2, 0.13), (0.34, 0.24), (0.36, 0.44), (0.24, 0.3), (0.1, 0.3), (0, 0.38)], BRASS, 0.11)
     mesh += gem(0.085, FIRE, 4, 0.085).moved(y=0.22) + crystal((0, -0.42), (0, -0.64), 0.085, FIRE_STEEL)
-    return Evolved(mesh, "#ff8a2a").motes(spark(), [(0.28, 0.8, -20), (-0.27, 1.4, 20)])
+    weapon = Evolved(mesh, "#ff8a2a").motes(spark(), [(0.28, 0.8, -20), (-0.27, 1.4, 20)])
+    return weapon.rocking(tongue([(0.3, 0.4), (0.4, 0.56), (0.5, 0.72)], 0.065, FIRE, root=1), (0.3, 0.4), 34, True)
 
 
 @evolved(8)
@@ -69,15 +72,17 @@ def redspine_longsword():
                 (2.38, 0.14, 0.14)]
     mesh = honed(stations, FIRE_STEEL, EDGE, 0.08) + handle(RED, GOLD, 0.6)
     mesh += tongue([(0.08, 0.3), (0.08, 1.2), (0.09, 2.15)], 0.075, RED, (1, 1, 1, 0.8, 0), 0.8)
-    mesh += join(tongue([(0.1, y), (0.24, y + 0.08), (0.34 - y * 0.04, y + 0.3)], 0.075, RED)
-                 for y in (0.55, 0.82, 1.09, 1.36, 1.63))
+    mesh += tongue([(0.1, 1.63), (0.24, 1.71), (0.27, 1.93)], 0.075, RED)
     mesh += vein([(-0.04, 0.35), (-0.04, 1.1), (-0.04, 1.9)], 0.028, FIRE, 0.04)
     arm = tongue([(0, 0.2), (0.25, 0.19), (0.4, 0.32), (0.44, 0.56)], 0.085, GOLD)
     arm += tongue([(0.1, 0.18), (0.26, 0.08), (0.42, 0.1)], 0.05, RED)
     mesh += arm.mirrored() + jewel(0.09, FIRE, GOLD, 0.23, depth=0.12, sides=4)
     mesh += tongue([(0, -0.4), (0.02, -0.53), (-0.03, -0.7)], 0.095, GOLD, flat=0.7)
     sparks = [(-0.3, 1.0, 20), (-0.3, 1.7, 10), (0.32, 2.15, -20)]
-    return Evolved(mesh, "#ff6a2a").motes(spark(), sparks)
+    weapon = Evolved(mesh, "#ff6a2a").motes(spark(), sparks)
+    for y in (0.55, 0.82, 1.09, 1.36):
+        weapon.rocking(tongue([(0.1, y), (0.24, y + 0.08), (0.34 - y * 0.04, y + 0.3)], 0.075, RED), (0.1, y), 30)
+    return weapon
 
 
 @evolved(6)
@@ -85,9 +90,10 @@ def sprouting_blade():
     mesh = honed([(0.25, 0.08), (0.7, 0.13), (1.3, 0.19), (1.8, 0.13), (2.2, 0)], GREEN_STEEL, EDGE, 0.07, steps=3)
     mesh += vein([(0, 0.3), (0, 1.1), (0, 1.9)], 0.022, SAP, 0.035) + handle(BARK, BRASS)
     mesh += join(vein([(0, y), (0.095, y + 0.17)], 0.016, SAP, 0.035) for y in (0.85, 1.15, 1.45)).mirrored()
-    mesh += leaf((0.02, 0.2), (0.46, 0.42), 0.115, SAP, -0.16).mirrored() + jewel(0.07, SAP, BRASS, 0.21, depth=0.11)
+    mesh += jewel(0.07, SAP, BRASS, 0.21, depth=0.11)
     mesh += lathe([(0, -0.62), (0.07, -0.55), (0.08, -0.47), (0.05, -0.42)], BARK, 6).smooth()
-    return Evolved(mesh, "#9cf060").motes(leaf((0, 0), (0, 0.15), 0.04, SAP), [(0.26, 0.8, -40), (-0.26, 1.7, 40)])
+    weapon = Evolved(mesh, "#9cf060").motes(leaf((0, 0), (0, 0.15), 0.04, SAP), [(0.26, 0.8, -40), (-0.26, 1.7, 40)])
+    return weapon.rocking(leaf((0.02, 0.2), (0.46, 0.42), 0.115, SAP, -0.16), (0.02, 0.2), 30, True)
 
 
 @evolved(9)
@@ -99,8 +105,9 @@ def newbough_sword():
                           for y, side in ((0.6, 1), (0.9, -1), (1.25, 1), (1.45, -1), (1.65, 1))), 0.045)
     bough = horn([(0, 0.18), (0.2, 0.2), (0.34, 0.36), (0.36, 0.66)], 0.07, BARK)
     bough += tube(spline([(0.22, 0.22), (0.38, 0.18), (0.48, 0.24)], 2), [0.04, 0.015], BARK, 4)
-    bough += leaf((0.35, 0.56), (0.4, 0.95), 0.085, SAP) + leaf((0.34, 0.38), (0.62, 0.6), 0.08, SAP, -0.12)
+    bough += leaf((0.35, 0.56), (0.4, 0.95), 0.085, SAP)
     bough += leaf((0.44, 0.22), (0.64, 0.06), 0.06, SAP) + leaf((0.02, -0.43), (0.17, -0.63), 0.055, SAP)
     mesh += bough.mirrored() + jewel(0.09, SAP, GOLD, 0.22, depth=0.12) + crystal((0, -0.42), (0, -0.66), 0.06, GOLD)
     falling = [(0.32, 1.25, -40), (-0.3, 1.85, 40), (0.24, 2.1, -20)]
-    return Evolved(mesh, "#9cf060").motes(leaf((0, 0), (0, 0.15), 0.04, SAP), falling)
+    weapon = Evolved(mesh, "#9cf060").motes(leaf((0, 0), (0, 0.15), 0.04, SAP), falling)
+    return weapon.rocking(leaf((0.34, 0.38), (0.62, 0.6), 0.08, SAP, -0.12), (0.34, 0.38), 30, True)

@@ -43,9 +43,10 @@ def ember_blade():
     stations = [(0.25, -0.12, 0.12), (0.7, -0.2, 0.17), (1.2, -0.13, 0.21), (1.7, -0.17, 0.12), (2.1, -0.06, 0.11),
                 (2.42, 0.14, 0.14)]
     mesh = honed(stations, EMBER_STEEL, HOT_EDGE, root=CHARRED, steps=3) + hilt() + horns(0.36, 0.3)
-    mesh += flame(0.1, 1.15, 0.6, 0.22, HOT_EDGE) + flame(0.1, 0.7, 0.55, 0.25, HOT_EDGE).scaled(-1, 1, 1)
     mesh += on_faces(flame(-0.02, 0.36, 0.7, 0.06).scaled(0.8, 1, 0.4), 0.04)
-    return sparks(Evolved(mesh, BLAZE), (-0.3, 1.6), (0.3, 1.95))
+    weapon = sparks(Evolved(mesh, BLAZE), (-0.3, 1.6), (0.3, 1.95))
+    weapon.rocking(flame(0.1, 1.15, 0.6, 0.22, HOT_EDGE), (0.1, 1.15), 24)
+    return weapon.rocking(flame(0.1, 0.7, 0.55, 0.25, HOT_EDGE).scaled(-1, 1, 1), (-0.1, 0.7), -24)
 
 
 @evolved(29)
@@ -54,10 +55,12 @@ def blazescale_blade():
     mesh = honed(stations, EMBER_STEEL, HOT_EDGE, steps=2) + hilt() + horns(0.48, 0.42)
     mesh += scale_rows([(0.42 + 0.13 * i, 0, count) for i, count in enumerate((2, 3, 2, 3, 2, 3, 2, 1, 2, 1))], 0.072,
                        HIDE, 0.05)
-    side = join(flame(0.15, y, 0.5 - y * 0.06, 0.42, HIDE) for y in (0.75, 1.15, 1.55))
-    side += horn([(0.15, 0.17), (0.3, 0.02), (0.46, 0.0)], 0.055, HIDE)
+    side = horn([(0.15, 0.17), (0.3, 0.02), (0.46, 0.0)], 0.055, HIDE) + flame(0.15, 1.55, 0.41, 0.42, HIDE)
     mesh += side.mirrored() + vein([(0, 1.7), (0, 2.0), (0, 2.25)], 0.04, FIRE)
-    return sparks(Evolved(mesh, BLAZE), (-0.32, 2.1), (0.5, 1.0))
+    weapon = sparks(Evolved(mesh, BLAZE), (-0.32, 2.1), (0.5, 1.0))
+    for y in (0.75, 1.15):
+        weapon.rocking(flame(0.15, y, 0.5 - y * 0.06, 0.42, HIDE), (0.15, y), 30, True)
+    return weapon
 
 
 @evolved(30)
@@ -66,11 +69,15 @@ def flamespine_dragonfang():
     mesh = honed(stations, IVORY, HOT_EDGE, 0.13, "#d89058", 3, flat=0.45) + hilt() + horns(0.55, 0.5)
     back = spline([(0.2, 0.4), (0.29, 0.9), (0.28, 1.45), (0.09, 2.05), (-0.16, 2.36)], 2)
     mesh += tube(back, [0.085, 0.075, 0.06, 0.02], HIDE)
-    mesh += join(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i)
-                 + horn([(x + 0.04, y), (x - 0.12, y + 0.02), (x - 0.22, y + 0.14)], 0.08, HIDE, 2)
-                 for i, (x, y) in enumerate(back[1:-1]))
+    crest = [(i, x, y) for i, (x, y) in enumerate(back[1:-1])]
+    mesh += join(horn([(x + 0.04, y), (x - 0.12, y + 0.02), (x - 0.22, y + 0.14)], 0.08, HIDE, 2) for _, x, y in crest)
+    # Every other flame of the crest moves, which is as many parts as the form can afford to draw.
+    mesh += join(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i) for i, x, y in crest if i % 2)
     mesh += scale_rows([(0.36, 0, 3), (0.5, -0.03, 2), (0.64, -0.06, 1)], 0.085, HIDE, 0.065)
-    return sparks(Evolved(mesh, BLAZE, (-0.05, 1.1)), (-0.36, 1.3), (-0.42, 1.8))
+    weapon = sparks(Evolved(mesh, BLAZE, (-0.05, 1.1)), (-0.36, 1.3), (-0.42, 1.8))
+    for i, x, y in crest[::2]:
+        weapon.rocking(flame(x, y, 0.62 - 0.04 * i, 0.55 - 0.05 * i), (x, y), 24)
+    return weapon
 
 
 @evolved(31)
@@ -78,10 +85,10 @@ def redwing_scorcher():
     stations = [(0.25, 0.14), (0.9, 0.2), (1.3, 0.15), (1.85, 0.25), (2.2, 0.15), (2.66, 0)]
     mesh = honed(stations, EMBER_STEEL, HOT_EDGE, root=CHARRED, steps=3) + hilt() + horns(0.34, -0.3)
     side = wing((0.1, 0.3), (0.42, 0.95), [(0.92, 1.22), (0.92, 0.66), (0.62, 0.26)], HOT_EDGE, HIDE)
-    mesh += (side + flame(0.17, 1.75, 0.6, 0.3, HOT_EDGE) + flame(0.12, 1.35, 0.42, 0.45)).mirrored()
+    mesh += (flame(0.17, 1.75, 0.6, 0.3, HOT_EDGE) + flame(0.12, 1.35, 0.42, 0.45)).mirrored()
     mesh += scale_rows([(0.42 + 0.13 * i, 0, 2 - i % 2) for i in range(6)], 0.072, HIDE, 0.05)
     mesh += on_faces(flame(-0.02, 1.35, 0.95, 0.03).scaled(0.65, 1, 0.3), 0.04)
-    return sparks(Evolved(mesh, BLAZE, (0, 1.25), 0.26), (-0.55, 1.6), (0.5, 2.3))
+    return Evolved(mesh, BLAZE, (0, 1.25), 0.26).rocking(side, (0.1, 0.3), 18, True)
 
 
 @evolved(32)
@@ -90,9 +97,9 @@ def dragonbreath_verdict():
     mesh = honed(stations, IVORY, HOT_EDGE, 0.1, "#ff5020", 3) + hilt()
     mesh += dragon_head(HIDE, HOT_EDGE, FIRE).scaled(1.3, 1.3, 1.2).moved(y=0.42)
     side = wing((0.15, 0.35), (0.55, 1.0), [(0.98, 1.5), (1.08, 0.85), (0.8, 0.35)], HOT_EDGE, HIDE)
-    side += join(flame(x, y, 0.62, lean) for x, y, lean in ((0.06, 0.95, 0.4), (0.17, 1.4, 0.4), (0.2, 1.85, 0.3)))
-    mesh += side.mirrored() + on_faces(flame(-0.02, 0.95, 1.4, 0.02).scaled(0.5, 1, 0.2), 0.045)
-    return sparks(Evolved(mesh, BLAZE, (0, 1.3), 0.32), (-0.62, 1.9), (0.55, 2.5), (-0.35, 2.6))
+    flames = join(flame(x, y, 0.62, lean) for x, y, lean in ((0.06, 0.95, 0.4), (0.17, 1.4, 0.4), (0.2, 1.85, 0.3)))
+    mesh += flames.mirrored() + on_faces(flame(-0.02, 0.95, 1.4, 0.02).scaled(0.5, 1, 0.2), 0.045)
+    return Evolved(mesh, BLAZE, (0, 1.3), 0.32).rocking(side, (0.15, 0.35), 16, True)
 
 
 @evolved(33)

@@ -11,6 +11,8 @@ BLACK_ICE = STEEL.variant("Black ice", colour="#3f5590")
 WALL = Material("Snow stone", "#dde8f7", roughness=0.7)
 ICE = Material("Ice crystal", "#8fe4ff", roughness=0.15, glow=0.45, glow_colour="#2fa8f0")
 NAVY = "#34488c"
+# How far the rig closes a pair of jaws at the height of a burst.
+JAW_TRAVEL = 0.11
 
 
 def arch(width, height):
@@ -53,6 +55,21 @@ def hilt():
     return handle(WALL, WALL, NAVY) + keep + crystal((0, -0.52), (0, -0.72), 0.055, ICE)
 
 
+def gate(weapon, half_width, height, y, depth=0.135):
+    """The two leaves of a gate over a window of this size, folded back against the wall until a blow shuts them."""
+    leaf_width = half_width / 2
+    outline = [(-leaf_width, 0), (leaf_width, 0), (leaf_width, height * 0.68), (-leaf_width, height)]
+    door = extrude(outline, 0.02, WALL, 0.006).tinted(NAVY, 0.55)
+    door += join(box((leaf_width * 2.1, 0.018, 0.026), WALL, 0, (0, band, 0)) for band in (0.25 * height, 0.6 * height))
+    leaf = on_faces(door.gradient("#5f73b0").moved(y=y), depth)
+    return weapon.jaws(leaf, (leaf_width + JAW_TRAVEL, 0))
+
+
+def icicles(weapon, x, y):
+    """A pair of icicles, which swing."""
+    return weapon.moving("pendants", icicle(), (x, y, 0)).moving("pendants", icicle(), (-x, y, 0))
+
+
 def icicle():
     return crystal((0, 0), (0, -0.32), 0.05, ICE) + gem(0.04, ICE, 4)
 
@@ -61,9 +78,9 @@ def icicle():
 def frostcast_greatblade():
     mesh = honed([(0.28, 0.19), (1.95, 0.23), (2.32, 0)], COLD_STEEL, EDGE, 0.1) + hilt() + rampart(0.37, 0.13, 4)
     mesh += join(crystal((x, 0.32), (x * 1.7, top), 0.06, ICE) for x, top in ((0.17, 0.9), (0.24, 0.64), (-0.18, 1.05)))
-    mesh += on_faces(snowflake(0.14).moved(y=1.72), 0.05) + vein([(0, 0.4), (0, 1.0), (0, 1.5)], 0.03, ICE, 0.05)
-    mesh += gem(0.08, ICE, 4, 0.12).moved(y=0.22)
-    return Evolved(mesh, FROST).motes(snowflake(0.06), [(0.36, 1.4, 0), (-0.36, 1.9, 20)])
+    mesh += vein([(0, 0.4), (0, 1.0), (0, 1.5)], 0.03, ICE, 0.05) + gem(0.08, ICE, 4, 0.12).moved(y=0.22)
+    weapon = Evolved(mesh, FROST).motes(snowflake(0.06), [(0.36, 1.4, 0), (-0.36, 1.9, 20)])
+    return icicles(weapon.moving("rocks", on_faces(snowflake(0.14), 0.05), (0, 1.72, 0)), 0.3, 0.12)
 
 
 @evolved(11)
@@ -73,7 +90,7 @@ def rampart_twinblade():
     mesh = side.mirrored() + hilt() + rampart(0.36, 0.13, 4) + rampart(0.2, 0.86, 3, 0.1, 0.13)
     mesh += crystal((0, 0.3), (0, 1.75), 0.06, ICE, 4) + jewel(0.07, ICE, WALL, 0.23, depth=0.18, sides=4)
     weapon = Evolved(mesh, FROST, (0.15, 1.2)).moving("rocks", gem(0.05, ICE, 4).scaled(1, 2.2, 1), (0, 1.95, 0))
-    return weapon.motes(snowflake(0.06), [(0.43, 1.3, 0), (-0.42, 1.8, 20)])
+    return icicles(weapon.motes(snowflake(0.06), [(0.43, 1.3, 0), (-0.42, 1.8, 20)]), 0.25, 0.12)
 
 
 @evolved(12)
@@ -83,10 +100,13 @@ def icegate_sentinel():
     gate += window(0.15, 0.54, 0.3, 0.085)
     bars = join(box((0.022, 0.42, 0.2), WALL, 0, (x, 0.52, 0)) for x in (-0.08, 0, 0.08))
     bars += join(box((0.3, 0.022, 0.2), WALL, 0, (0, y, 0)) for y in (0.44, 0.6))
-    mesh = honed(stations, COLD_STEEL, EDGE, 0.1) + hilt() + gate + bars.tinted(NAVY) + rampart(0.44, 0.12, 6)
+    mesh = honed(stations, COLD_STEEL, EDGE, 0.1) + hilt() + gate + rampart(0.44, 0.12, 6)
     mesh += tower(0.38, 0.16, 0.68, 0.095).mirrored() + window(0.045, 0.5, 1.2, 0.05)
-    mesh += on_faces(snowflake(0.15).moved(y=1.98), 0.05)
-    return Evolved(mesh, FROST).motes(snowflake(0.065), [(0.38, 1.6, 0), (-0.42, 1.45, 20), (-0.3, 2.35, 0)])
+    weapon = Evolved(mesh, FROST).motes(snowflake(0.065), [(0.38, 1.6, 0), (-0.42, 1.45, 20), (-0.3, 2.35, 0)])
+    # The portcullis drops a little when the gate wakes.
+    weapon.moving("pistons", bars.tinted(NAVY), (0, 0, 0))
+    weapon.moving("rocks", on_faces(snowflake(0.15), 0.05), (0, 1.98, 0))
+    return icicles(weapon, 0.3, 0.12)
 
 
 @evolved(13)
@@ -94,10 +114,11 @@ def black_ice_bastion():
     stations = [(0.3, 0.36), (0.95, 0.36), (1.0, 0.3), (1.55, 0.3), (1.6, 0.23), (2.15, 0.23), (2.58, 0)]
     mesh = honed(stations, BLACK_ICE, EDGE, 0.12, flat=0.78) + hilt() + rampart(0.55, 0.12, 7, 0.2, 0.22)
     mesh += rampart(0.37, 0.8, 5, 0.1) + rampart(0.3, 1.42, 4, 0.09) + window(0.11, 0.4, 0.15, 0.115)
-    side = tower(0.56, 0.12, 0.48, 0.11) + tower(0.39, 0.84, 0.36) + crystal((0.25, 1.5), (0.36, 2.0), 0.07, ICE)
+    side = tower(0.56, 0.12, 0.48, 0.11) + tower(0.39, 0.84, 0.36)
     side += window(0.035, 0.2, 0.52, 0.06, 0.19) + window(0.035, 0.24, 1.08, 0.06, 0.13)
     weapon = Evolved(mesh + side.mirrored() + window(0.06, 0.6, 1.65, 0.06), FROST, (0, 1.2), 0.4)
-    return weapon.moving("pendants", icicle(), (0.28, 0.1, 0)).moving("pendants", icicle(), (-0.28, 0.1, 0))
+    weapon.moving("rocks", crystal((0.25, 0), (0.36, 0.5), 0.07, ICE).mirrored(), (0, 1.5, 0))
+    return icicles(gate(weapon, 0.11, 0.4, 0.15), 0.28, 0.1)
 
 
 @evolved(14)
@@ -113,7 +134,7 @@ def court_of_winter():
     weapon = Evolved(mesh + hall + side.mirrored() + window(0.04, 1.1, 1.25, 0.06), FROST, (0, 1.2), 0.45)
     diadem = join(crystal((x, 0), (x * 1.25, 0.42 - abs(x) * 0.35), 0.05, ICE) for x in (-0.5, -0.39, 0.39, 0.5))
     weapon.moving("rocks", diadem, (0, 1.92, 0))
-    return weapon.moving("pendants", icicle(), (0.4, 0.1, 0)).moving("pendants", icicle(), (-0.4, 0.1, 0))
+    return icicles(gate(weapon, 0.08, 0.26, 0.15), 0.4, 0.1)
 
 
 @evolved(15)

@@ -26,6 +26,11 @@ def teeth(start, end, count, size, material=TOOTH):
     return join(tooth(size, material).moved(x, y) for x, y in np.linspace(start, end, count))
 
 
+def saw_chain(weapon, x, bottom, top, count, size, material=TOOTH):
+    """Teeth that run round the edge at `x` like a saw's chain: up the right of the blade, down its left."""
+    return weapon.chain(tooth(size, material).scaled(np.sign(x), 1, 1), x, bottom, top, count)
+
+
 def cracks(bottom, top, reach, depth=0.05, x=0.0, radius=0.03):
     """A jagged seam of lava up both faces, which forks at each bend."""
     heights = np.arange(bottom, top, 0.22)
@@ -60,26 +65,26 @@ def cinders(weapon, *places):
 @evolved(22)
 def meltscar_sawblade():
     mesh = honed([(0.25, -0.16, 0.15), (2.0, -0.2, 0.17), (2.34, -0.2, -0.2)], BASALT, TOOTH, 0.1, flat=0.8)
-    mesh += teeth((0.16, 0.55), (0.17, 1.95), 8, 0.15) + cracks(0.4, 2.0, 0.11) + hilt() + crags(0.4, 1)
-    return cinders(Evolved(mesh, HEAT), (-0.32, 1.2), (0.24, 2.25))
+    mesh += cracks(0.4, 2.0, 0.11) + hilt() + crags(0.4, 1)
+    return saw_chain(cinders(Evolved(mesh, HEAT), (-0.32, 1.2), (0.24, 2.25)), 0.165, 0.55, 1.95, 5, 0.19)
 
 
 @evolved(23)
 def redrock_jagtooth():
     stations = [(0.25, 0.15), (0.7, 0.2), (1.2, 0.16), (1.7, 0.23), (2.05, 0.19), (2.44, 0)]
     mesh = honed(stations, RED_ROCK, TOOTH, 0.11, flat=0.8).faceted() + cracks(0.4, 2.2, 0.13, 0.055) + hilt()
-    mesh += teeth((0.18, 0.8), (0.2, 1.95), 4, 0.27) + teeth((0.18, 1.0), (0.2, 1.78), 3, 0.24).scaled(-1, 1, 1)
-    return cinders(Evolved(mesh + crags(0.52, 2), HEAT), (-0.36, 2.15), (0.3, 2.3))
+    weapon = cinders(Evolved(mesh + crags(0.52, 2), HEAT), (-0.36, 2.15), (0.3, 2.3))
+    return saw_chain(saw_chain(weapon, 0.19, 0.8, 1.95, 3, 0.3), -0.19, 1.0, 1.78, 2, 0.27)
 
 
 @evolved(24)
 def magma_vein_cleaver():
     stations = [(0.25, -0.16, 0.16), (0.55, -0.18, 0.18), (0.65, -0.2, 0.33), (2.15, -0.28, 0.42), (2.5, -0.34, -0.05)]
-    mesh = honed(stations, BASALT, TOOTH, 0.12, flat=0.84) + teeth((0.33, 0.78), (0.41, 2.08), 7, 0.2)
+    mesh = honed(stations, BASALT, TOOTH, 0.12, flat=0.84)
     mesh += cracks(0.4, 2.2, 0.23, 0.06, 0.05, 0.045) + hilt() + crags(0.55, 3)
     mesh += join(crystal((-0.14, y), (-0.42 - y * 0.05, y + 0.24), 0.1, SLAG) for y in (0.85, 1.2, 1.55, 1.9))
     weapon = Evolved(mesh + jewel(0.09, LAVA, SLAG, 2.16, -0.1), HEAT)
-    return cinders(weapon, (0.3, 2.45), (-0.55, 0.85))
+    return saw_chain(cinders(weapon, (0.3, 2.45), (-0.55, 0.85)), 0.37, 0.78, 2.08, 5, 0.24)
 
 
 @evolved(25)

@@ -42,7 +42,11 @@ def sabre(top, edge, spine, kinks):
     stations = [(y, -reach, spine) for y, reach in zip(heights, edge)]
     stations += [(top - 0.17, -edge[-1] * 0.5, spine), (top, spine, spine)]
     middle = (spine - np.mean(edge)) / 2
-    bolt = zigzag((middle, 0.45), (middle + 0.02, top - 0.35), (spine + min(edge)) * 0.24, kinks)
+    width = (spine + min(edge)) * 0.36
+    bolt = zigzag((middle, 0.45), (middle + 0.02, top - 0.35), width, kinks)
+    # Forks that leap from the bolt toward the edge, where the blade is widest.
+    for y, reach in zip(heights[1:-1], edge[1:-1]):
+        bolt += zigzag((middle, y), (middle - reach * 0.75, y + reach * 1.4), width * 0.55, 2)
     return honed(stations, STORM_STEEL, EDGE, 0.07, flat=0.62) + on_faces(bolt, 0.034)
 
 
@@ -88,8 +92,11 @@ def head(size, y, x=0.0, roll=0):
 
 
 def wings(size, y):
+    """Spread wings, with the storm running through their skin."""
     tips = [(1.0, 0.72), (1.05, 0.25), (0.72, -0.1)]
-    return wing((0.1, 0), (0.45, 0.5), tips, GOLD, SKIN).scaled(size, size, 1).moved(y=y).mirrored()
+    veins = zigzag((0.5, 0.52), (0.92, 0.5), 0.045, 2) + zigzag((0.5, 0.44), (0.8, 0.12), 0.045, 2)
+    mesh = wing((0.1, 0), (0.45, 0.5), tips, GOLD, SKIN) + on_faces(veins, 0.018)
+    return mesh.scaled(size, size, 1).moved(y=y).mirrored()
 
 
 def serpent(bottom, top, reach, turns, radius):
@@ -204,10 +211,11 @@ def great_head():
     face += leaf((0.44, 1.04), (0.56, 0.66), 0.085, BOLT, root=1).moved(z=-0.03)
     face += leaf((0.39, 0.83), (0.54, 0.87), 0.025, SKIN, 0).tinted(0.1).moved(z=-0.06)
     face += tongue([(0.5, 1.16), (0.68, 0.85), (0.92, 0.62)], 0.075, GOLD)
+    storm = zigzag((0.1, 0.3), (0.5, 0.8), 0.1, 2) + zigzag((-0.12, 0.5), (-0.42, 1.3), 0.09, 3).moved(z=0.04)
     face += join(tongue([(x, 0.6), (x - 0.04, 0.4), (x * 1.6 - 0.08, 0.12)], 0.08, GOLD) for x in (-0.2, -0.03, 0.14))
     antler = horn([(0.5, 0.5, -0.1), (0.8, 0.25, -0.28), (0.9, -0.1, -0.56), (1.12, -0.32, -0.82)], 0.1, BONE)
     antler += horn([(0.8, 0.25, -0.28), (1.08, 0.24, -0.38), (1.28, 0.08, -0.45)], 0.06, BONE, 2)
-    return mesh + on_faces(teeth, 0.08) + on_faces(face, 0.17) + antler.mirrored("z")
+    return mesh + on_faces(teeth, 0.08) + on_faces(face, 0.17) + on_faces(storm, 0.17) + antler.mirrored("z")
 
 
 @funerary(78)

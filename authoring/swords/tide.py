@@ -36,6 +36,12 @@ def scallop(radius, material, ribs=7):
                 for tip in arc(radius, 20, 160, ribs - 1))
 
 
+def tide_ring(size, depth, material=PEARL):
+    """A ring with a pinwheel of breakers on both faces, which the tide turns; `size` 1 is 0.2 across."""
+    ring = hoop(0.2, 0.022, material, 14) + rosette(leaf((0, 0.08), (0.12, 0.32), 0.05, material, 0.2, DEPTHS), 6)
+    return on_faces(ring.scaled(size, size, 1), depth)
+
+
 def hilt(metal):
     tail = leaf((0, -0.47), (0.2, -0.7), 0.07, metal, -0.15).mirrored()
     return handle(PEARL, metal, "#24559c") + tail + pearl(0.075, -0.48)
@@ -58,9 +64,9 @@ def clearspring_blade():
     basin = lathe([(0.06, 0.1), (0.24, 0.18), (0.3, 0.3), (0, 0.3)], EDGE, 10).scaled(1, 1, 0.36).gradient(0.5)
     jet = tongue([(0.06, 0.3), (0.16, 0.72), (0.32, 0.86), (0.45, 0.68), (0.47, 0.42)], 0.06, WATER, root=DEPTHS)
     jet += tongue([(0.1, 0.3), (0.22, 0.52), (0.33, 0.48), (0.36, 0.3)], 0.04, WATER, root=DEPTHS)
-    ripples = join(hoop(r, 0.013, WATER, 12).scaled(1, 1.5, 1) for r in (0.05, 0.11)).moved(y=1.55)
-    mesh += basin + jet.mirrored() + on_faces(ripples) + vein([(0, 0.3), (0, 0.9), (0, 1.36)], 0.035, WATER)
-    return bubbles(Evolved(mesh + on_faces(pearl(0.05, 0.22), 0.07), SPRAY), (0.32, 1.2), (-0.32, 1.8))
+    mesh += basin + jet.mirrored() + vein([(0, 0.3), (0, 0.9), (0, 1.36)], 0.035, WATER)
+    weapon = bubbles(Evolved(mesh + on_faces(pearl(0.05, 0.22), 0.07), SPRAY), (0.32, 1.2), (-0.32, 1.8))
+    return weapon.rotor(tide_ring(0.5, 0.045, WATER), (0, 1.55, 0), 40)
 
 
 @evolved(17)
@@ -71,7 +77,8 @@ def rippling_silver_sword():
     mesh += vein([(x, 0.25 + 0.31 * i) for i, x in enumerate(middles)], 0.05, WATER, steps=3)
     side = wave((0.04, 0.14), (0.36, 0.44), 0.18, 0.085)
     side += tongue([(0, 0.2), (0.25, 0.12), (0.44, 0.16), (0.6, 0.06)], 0.06, EDGE)
-    return bubbles(Evolved(mesh + side.mirrored() + pearl(0.11, 0.24), SPRAY), (0.34, 1.5), (-0.34, 1.15), (-0.26, 2.1))
+    weapon = Evolved(mesh + side.mirrored() + pearl(0.11, 0.24), SPRAY).rotor(tide_ring(0.8, 0.075), (0, 0.24, 0), 45)
+    return bubbles(weapon, (0.34, 1.5), (-0.34, 1.15), (-0.26, 2.1))
 
 
 @evolved(18)
@@ -85,7 +92,8 @@ def jade_tide_recurve():
     mesh += wave((0.1, 0.85), (0.32, 1.32), 0.15, 0.07) + wave((0.04, 0.14), (0.42, 0.52), 0.21, 0.1)
     mesh += wave((0.04, 0.14), (0.36, 0.42), 0.17, 0.085).scaled(-1, 1, 1)
     mesh += tongue([(0, 0.2), (0.25, 0.1), (0.48, 0.12), (0.66, 0.24)], 0.065, GOLD).mirrored()
-    return bubbles(Evolved(mesh, SPRAY), (-0.38, 1.05), (0.3, 1.7), (-0.36, 2.3))
+    weapon = Evolved(mesh, SPRAY).rotor(tide_ring(0.8, 0.08, GOLD), (0, 0.24, 0), -45)
+    return bubbles(weapon, (-0.38, 1.05), (0.3, 1.7), (-0.36, 2.3))
 
 
 @evolved(19)
@@ -112,7 +120,8 @@ def deep_sea_tidecrown():
     side += tongue([(0, 0.2), (0.3, 0.08), (0.6, 0.1), (0.84, 0.0)], 0.07, GOLD)
     mesh += side.mirrored() + on_faces(scallop(0.42, GOLD).moved(y=0.18), 0.05) + pearl(0.15, 0.27)
     mesh += on_faces(join(pearl(0.035, y, x) for x, y in arc(0.46, 43, 137, 4, (0, 0.18))), 0.07)
-    return bubbles(Evolved(mesh, SPRAY, width=0.26), (0.62, 1.35), (-0.66, 1.5), (-0.25, 2.55))
+    weapon = Evolved(mesh, SPRAY, width=0.26).rotor(tide_ring(1.0, 0.1), (0, 0.27, 0), 35)
+    return bubbles(weapon, (0.62, 1.35), (-0.66, 1.5), (-0.25, 2.55))
 
 
 @evolved(21)

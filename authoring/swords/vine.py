@@ -71,8 +71,9 @@ def vinebud_blade():
     mesh += hilt()
     side = tendril([(0, 0.2), (0.2, 0.16)], (0.37, 0.36), 0.18, -80, 380, 0.055)
     side += leaf((0.05, 0.2), (0.34, -0.06), 0.08, VINE)
-    mesh += side.mirrored() + twine(0.25, 1.2, 0.16, 1.5, 0.26) + bud(0.34).moved(y=0.14)
-    return petals(Evolved(mesh + vein([(0, 1.25), (0, 1.7), (0, 2.1)], 0.02, VINE, 0.04), POLLEN, (0, 1.1)), (0.3, 1.6))
+    mesh += twine(0.25, 1.2, 0.16, 1.5, 0.26) + bud(0.34).moved(y=0.14)
+    weapon = Evolved(mesh + vein([(0, 1.25), (0, 1.7), (0, 2.1)], 0.02, VINE, 0.04), POLLEN, (0, 1.1))
+    return petals(weapon, (0.3, 1.6)).rocking(side, (0.05, 0.2), 24, True)
 
 
 @evolved(41)
@@ -80,8 +81,9 @@ def twining_vine_blade():
     mesh = honed([(0.25, 0.11), (1.0, 0.16), (1.9, 0.17), (2.52, 0)], PALE_STEEL, EDGE, 0.08, steps=3) + hilt()
     side = tendril([(0, 0.2), (0.24, 0.14)], (0.44, 0.38), 0.21, -80, 380, 0.06)
     side += tendril([(0.05, 0.2)], (0.25, -0.02), 0.12, 80, -360) + leaf((0.55, 0.25), (0.8, 0.2), 0.07, VINE)
-    mesh += side.mirrored() + twine(0.25, 2.1, 0.2, 2, 0.32) + twine(0.25, 2.1, -0.2, 2, 0.32).scaled(1, 1, -1)
-    return petals(Evolved(mesh + on_faces(blossom(0.15), 0.06).moved(y=0.24), POLLEN), (0.3, 2.3), (-0.5, 1.25))
+    mesh += twine(0.25, 2.1, 0.2, 2, 0.32) + twine(0.25, 2.1, -0.2, 2, 0.32).scaled(1, 1, -1)
+    weapon = petals(Evolved(mesh + on_faces(blossom(0.15), 0.06).moved(y=0.24), POLLEN), (0.3, 2.3), (-0.5, 1.25))
+    return weapon.rocking(side, (0.05, 0.2), 22, True)
 
 
 @evolved(42)
@@ -89,12 +91,14 @@ def flowerbud_sword():
     stations = [(0.25, 0.1), (1.1, 0.13), (1.6, 0.15), (1.95, 0.27), (2.3, 0.16), (2.6, 0)]
     mesh = honed(stations, PALE_STEEL, EDGE, 0.08, "#60a878", 3) + hilt() + twine(0.6, 1.6, 0.17, 1.5, 0.24)
     side = tube(spline([(0, 0.2), (0.35, 0.22), (0.52, 0.5), (0.5, 0.85)]), [0.055, 0.025], VINE, 4).tinted(STEM)
-    side += bud(0.38).turned(z=-8).moved(0.5, 0.83) + leaf((0.35, 0.22), (0.78, 0.4), 0.09, VINE, -0.1)
+    side += bud(0.38).turned(z=-8).moved(0.5, 0.83)
     side += tendril([(0.05, 0.2)], (0.28, -0.02), 0.13, 80, -360, material=GOLD)
-    side += leaf((0, 0.25), (0.3, 0.75), 0.13, PETAL, -0.15, ROSE) + leaf((0.08, 1.58), (0.42, 2.0), 0.08, VINE, -0.15)
+    side += leaf((0.08, 1.58), (0.42, 2.0), 0.08, VINE, -0.15)
     mesh += side.mirrored() + bud(0.55).scaled(1, 1, 0.6).moved(y=0.15)
     mesh += on_faces(bud(0.5).scaled(0.8, 1.1, 0.2), 0.04).moved(y=1.72)
-    return petals(Evolved(mesh, POLLEN), (0.42, 1.5), (-0.36, 2.35))
+    weapon = petals(Evolved(mesh, POLLEN), (0.42, 1.5), (-0.36, 2.35))
+    weapon.rocking(leaf((0, 0.25), (0.3, 0.75), 0.13, PETAL, -0.15, ROSE), (0, 0.25), 20, True)
+    return weapon.rocking(leaf((0.35, 0.22), (0.78, 0.4), 0.09, VINE, -0.1), (0.35, 0.22), 30, True)
 
 
 @evolved(43)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "app/game.h"
 #include "app/options.h"
@@ -14,15 +15,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The assets lie beside an installed program, and two folders above one that was built in the source tree.
+// An installed program finds its assets among the shared data of its prefix, a copy of the program may have them
+// beside it, and one that was built in the source tree finds them two folders up.
 fs::path FindAssetFolder() {
     const fs::path home = fs::canonical("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {home / "assets", home.parent_path().parent_path() / "assets"}) {
+    const fs::path installed = (home / ZERUR_INSTALLED_ASSETS).lexically_normal();
+    for (const fs::path& folder : {installed, home / "assets", home.parent_path().parent_path() / "assets"}) {
         if (fs::is_directory(folder / "scenes")) {
             return folder;
         }
     }
-    throw std::runtime_error(fmt::format("The asset folder is missing: it belongs at {}/assets.", home.string()));
+    throw std::runtime_error(fmt::format("The asset folder is missing: it belongs at {}.", installed.string()));
 }
 
 // Asked before a window opens, so that a slip of the keyboard gets its answer at once and with no display.
@@ -32,12 +35,20 @@ void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
     }
 }
 
+// A game that cannot save would say so only once the player's progress was lost.
+void ExpectDataFolder(const std::string& folder) {
+    Files::CreateFolder(folder);
+    if (!fs::is_directory(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error(fmt::format("The data folder {} is not a folder that the game can write in.", folder));
+    }
+}
+
 void Play(const Options& options) {
     const fs::path assetFolder = FindAssetFolder();
     ExpectScene(assetFolder, options.scene);
     const Profile profile{
         .platform = options.platform, .dataFolder = Files::Absolute(options.dataFolder), .assetFolder = assetFolder};
-    Files::CreateFolder(profile.dataFolder);
+    ExpectDataFolder(profile.dataFolder);
     RunInWindow(GameProgram(), profile, options.scene);
 }
 

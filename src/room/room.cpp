@@ -222,11 +222,12 @@ void OrnakRodedRoom::FlushDocuments() {
     RodedUserSettings::Save();
 }
 
-// No run is saved while its swords arrive, and after a won contract the slot is empty until they have.
+// No run is saved while its swords arrive, and after a won contract the slot is empty until they have. A sequence that
+// waits for its save would otherwise be left unsaved, as the room is locked.
 bool OrnakRodedRoom::SaveBeforeLeaving() {
     supply.CompleteAtOnce();
     saver.ArmWhenReady();
-    return SaveRunNow();
+    return saver.Waiting() ? saver.SaveLockedRun() : SaveRunNow();
 }
 
 void OrnakRodedRoom::Lock(bool locked) {

@@ -152,6 +152,7 @@ public:
     bool SaveRunNow() override { return saver.SaveRunNow(); }
     void SaveRunDeferred() override { saver.QueueRunSave(); }
     bool SaveBeforeLeaving() override;
+    bool SaveWaits() const override { return saver.Waiting(); }
     bool DiscardSavedRun() override { return saver.DiscardSavedRun(); }
     bool SelectSaveSlot(int slot) override { return saver.SelectSaveSlot(slot); }
 

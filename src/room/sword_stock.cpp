@@ -1,6 +1,7 @@
 #include "room/sword_stock.h"
 
 #include "engine/scene/template.h"
+#include "model/rules/economy.h"
 #include "model/rules/sword_value.h"
 #include "room/room.h"
 #include "sword/sword.h"
@@ -43,7 +44,8 @@ int SwordStock::NextSwordSerial() const {
 }
 
 void SwordStock::GrantGrade(OrnakSword& sword, int grade) const {
-    sword.grade = grade;
+    // The grades come from the saved run, where a hand-edited file can hold any number.
+    sword.grade = std::clamp(grade, 0, RodedEconomy::GradeCap(*room.enhancementBalance));
     RodedEconomy::RefreshValue(sword, room.Campaign(), *room.enhancementBalance);
     sword.SyncAppearance();
 }

@@ -40,7 +40,7 @@ public:
     /// The lowest number from 1 up that no sword has.
     int NextSwordSerial() const;
 
-    /// Gives a new sword a grade that it did not have to be struck for.
+    /// Gives a new sword a grade that it did not have to be struck for, no higher than the cap.
     void GrantGrade(OrnakSword& sword, int grade) const;
 
     void ApplyPassHeatToSword(OrnakSword& sword) const;

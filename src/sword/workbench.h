@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/event.h"
 #include "engine/scene/transform.h"
 #include "quorvane.h"
@@ -25,7 +27,11 @@ public:
 
     /// Where the hammer lands. The sword on the anvil moves it on to its blade.
     Handle<Transform> strikeContact;
-    ENGINE_FIELDS(Workbench, anvilSocket, strikeContact)
+
+    /// The hammer's head round the strike contact as it lands, from its face up: rings of a radius, each starting at a
+    /// height above the face. Whatever of a form stands within them must be met by the head, not passed through.
+    std::vector<Vector2> strikeHead;
+    ENGINE_FIELDS(Workbench, anvilSocket, strikeContact, strikeHead)
 
     /// Raised inside each blow, after the displays have been refreshed and before a broken sword is cleared away.
     Event<const RodedStrikeResult&> StrikeResolved;

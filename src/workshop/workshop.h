@@ -118,6 +118,10 @@ public:
     /// Saves before the player leaves for the title or the desktop, first finishing what would stand in the way.
     virtual bool SaveBeforeLeaving() = 0;
 
+    /// A sequence holds the room until the run has been saved, and the save keeps failing. The player may go to the
+    /// menu meanwhile.
+    virtual bool SaveWaits() const = 0;
+
     /// Empties the slot, even a protected one, and saves no more until another run begins.
     virtual bool DiscardSavedRun() = 0;
 

@@ -68,6 +68,8 @@ TEST_F(ProgramTest, WhatCannotStartEndsWithOneClearLine) {
     ExpectRefusal("./zerur --scene attic", "no scene \"attic\"");
     ExpectRefusal("./zerur --scene ../scenes/broken", "no scene");
     ExpectRefusal("./zerur --scene broken --data-dir zerur/saves", "zerur/saves");
+    ExpectRefusal("./zerur --scene broken --data-dir zerur", "zerur is not a folder");
+    ExpectRefusal("./zerur --scene broken --data-dir /dev/null", "/dev/null is not a folder");
     ExpectRefusal("XDG_RUNTIME_DIR=$PWD ./zerur --scene broken", "no display");
     ExpectRefusal("SDL_VIDEODRIVER=dummy ./zerur --scene broken", "OpenGL ES");
     ExpectRefusal(fmt::format("{} ./zerur --scene broken", kUnseen), "scenes/broken.json: object \"Anvil\"");

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/recorder.h"
-#include "harness/game_harness.h"
+#include "engine/render/camera.h"
+#include "harness/player.h"
+#include "model/settings/user_settings.h"
 #include "sound/audio.h"
 #include "support/samples.h"
 
@@ -24,6 +26,38 @@ TEST(WorkshopSound, TheFireIsHeardFromItsSideOfTheRoom) {
     EXPECT_GT(Level(heard), 0.003);
     EXPECT_EQ(Level(Side(heard, 1)) > Level(Side(heard, 0)), onTheRight);
     EXPECT_THAT(game.Problems(), testing::IsEmpty());
+}
+
+void SetVolumes(float effects, float furnace) {
+    RodedUserSettings::Data().effects = effects;
+    RodedUserSettings::Data().furnace = furnace;
+    RodedUserSettings::Apply();
+}
+
+// The steps are the quietest sound of all. Heard by the smith at the anvil, the fire must not bury them.
+TEST(WorkshopSound, TheStepsAreHeardOverTheFireAtTheAnvil) {
+    constexpr double kMostBelowFire = 12;
+    GameHarness game({.scene = "workshop"});
+    Player player(game);
+    player.StartGame();
+    AudioRecorder recorder;
+    SetVolumes(1, 0);
+    game.Run(3);
+    recorder.Take();
+    player.WalkTo(player.Room().view->GetTransform().Position() + Vector3{0.8f, 0, 0});
+    const std::vector<float> walked = recorder.Take();
+    const auto first = std::ranges::find_if(walked, [](float sample) { return sample != 0; });
+    const double step = SoundingLevel({first, std::find(first, walked.end(), 0.0f)}, kMixRate / 100 * kMixChannels);
+
+    player.BringToAnvil();
+    SetVolumes(0, 1);
+    game.Run(3);
+    recorder.Take();
+    game.Run(FindComponent<OrnakRodedAudio>()->fireplaceLoop->Seconds());
+    const double fire = Level(recorder.Take());
+    EXPECT_GT(step, 0);
+    EXPECT_LE(Decibels(fire) - Decibels(step), kMostBelowFire);
+    RodedUserSettings::Reset();
 }
 
 }  // namespace

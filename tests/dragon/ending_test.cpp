@@ -1,4 +1,7 @@
+#include "dragon/result/result_page.h"
+#include "engine/core/io/resources.h"
 #include "engine/input/application.h"
+#include "engine/input/screen.h"
 #include "harness/dragon_probe.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
@@ -65,6 +68,20 @@ TEST_P(Ending, ReturningToTheTitleRecordsOneClear) {
     player.WaitForTitle();
     EXPECT_TRUE(SlotIsEmpty());
     EXPECT_EQ(Clears(), 1);
+}
+
+TEST_P(Ending, SignsOffWithTheCreditLineAndNoLinksThatTheGameHasNot) {
+    harness.Run(2);
+    const auto credits = Resources::LoadOptional<StudioCredits>("Zerur/StudioCredits");
+    ASSERT_TRUE(credits);
+    ASSERT_THAT(credits->creditLine, testing::Not(testing::IsEmpty()));
+    const std::optional<DrawnText> line = FindText(credits->creditLine);
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->rect.y, Screen::Size().y * 2 / 3);
+    // What lies behind the ending, such as the wallet, does not count.
+    EXPECT_TRUE(std::ranges::none_of(Gui::DrawnTexts(), [&](const DrawnText& text) {
+        return text.depth <= line->depth && text.rect.y > line->rect.MaxY();
+    })) << "There is no page or address to offer below it.";
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, Ending, testing::Values(Platform::Desktop, Platform::Phone));

@@ -1,6 +1,9 @@
 #include "engine/core/io/files.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/io/preferences.h"
 #include "engine/core/profile.h"
@@ -28,6 +31,27 @@ TEST(Files, OnlyTheFirstToPublishWins) {
     EXPECT_TRUE(Files::Publish(path, "first"));
     EXPECT_FALSE(Files::Publish(path, "second"));
     EXPECT_EQ(Files::Read(path), "first");
+}
+
+TEST(Files, ReadsOnlyRegularFilesAndStopsAtTheLimit) {
+    const Testing::TemporaryFolder folder;
+    const std::string pipe = folder.Path() + "/pipe";
+    const std::string zeros = folder.Path() + "/zeros";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    // A pipe with no writer would keep the reader waiting, and the device would fill the memory.
+    for (const std::string& path : {pipe, zeros, folder.Path()}) {
+        EXPECT_THROW(Files::Read(path), FileError) << path;
+        EXPECT_THROW(Files::ReadAtMost(path, 100), FileError) << path;
+    }
+
+    const std::string file = folder.Path() + "/file";
+    Files::Replace(file, "twelve bytes");
+    EXPECT_EQ(Files::ReadAtMost(file, 12), "twelve bytes");
+    EXPECT_EQ(Files::ReadAtMost(file, 11), std::nullopt);
+    // The kernel's own files say that they are empty, and are not.
+    ASSERT_EQ(Files::Size("/proc/self/status"), 0u);
+    EXPECT_EQ(Files::ReadAtMost("/proc/self/status", 12), std::nullopt);
 }
 
 TEST(Preferences, LastOnlyOnceSavedAndSurviveADamagedFile) {

@@ -51,6 +51,14 @@ TEST(Regex, GivesGroupsByNumberAndByName) {
     EXPECT_EQ(Regex(R"((?i)(token=)\S+)").Replace("a TOKEN=x b", "$1?$5"), "a TOKEN=? b");
 }
 
+TEST(Regex, SearchesOnFromAPlaceAndStillSeesWhatLiesBefore) {
+    const Regex after(R"(\Gb|(?<=a)c)");
+    EXPECT_EQ(after.Search("abc", 1)->Text(), "b");
+    EXPECT_EQ(after.Search("bac", 2)->Begin(), 2u);
+    EXPECT_FALSE(after.Search("abc", 2));
+    EXPECT_FALSE(after.Search("ab", 9));
+}
+
 TEST(Regex, SurvivesEmptyMatchesLongTextsAndBadPatterns) {
     EXPECT_EQ(Regex("x*").Replace("剑x", "-"), "-剑--");
     EXPECT_EQ(Regex("(?:a|b)+").Replace(std::string(200'000, 'a'), "-"), "-");

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/core/io/tasks.h"
+#include "engine/core/time.h"
 
 namespace Testing {
 
@@ -32,6 +33,9 @@ EngineHarness::EngineHarness(HarnessOptions given, Program program)
         options.dataFolder = ownDataFolder.Path();
     }
     system.memoryMegabytes = options.memoryMegabytes;
+    system.touchScreen = options.touchScreen;
+    // Work held to a budget of real time comes out the same in every run.
+    Time::SetWallClock([] { return Time::PreciseUnscaledNow(); });
     Start();
 }
 

@@ -28,6 +28,7 @@ struct HarnessOptions {
     /// A folder to take the place of the harness's own empty one, such as one with saves laid out in it.
     std::string dataFolder;
     int memoryMegabytes = 8192;
+    bool touchScreen = false;
 
     /// Draws every frame off screen, as a window would, and counts the drawing in the longest frame.
     bool drawEachFrame = false;
@@ -38,10 +39,12 @@ struct FakeSystem final : Engine::SystemServices {
     std::string clipboard;
     std::vector<std::string> openedAddresses;
     int memoryMegabytes = 0;
+    bool touchScreen = false;
 
     void SetClipboard(const std::string& text) override { clipboard = text; }
     bool OpenAddress(const std::string& address) override;
     int MemoryMegabytes() const override { return memoryMegabytes; }
+    bool HasTouchScreen() const override { return touchScreen; }
 };
 
 /// Runs the engine with no window, at a fixed step. Background tasks end between frames, so the same script and seed

@@ -96,6 +96,19 @@ private:
         VisitMenu("controls", {"menu2.controls"});
         VisitMenu("glossary", {"menu2.controls", "menu2.glossary"});
         VisitMenu("restart", {"menu2.restart"});
+        VisitUnsavedQuestion();
+    }
+
+    // What the menu asks when the run could not be saved on the way out.
+    void VisitUnsavedQuestion() {
+        harness.Press(Key::Escape);
+        RodedLanguageMenu::View& view = FindComponent<RodedLanguageMenu>()->view;
+        view.confirmation = RodedLanguageMenu::Action::Quit;
+        view.unsaved = true;
+        Show("unsaved-quit");
+        while (PlayGates::MenuOpen()) {
+            harness.Press(Key::Escape);
+        }
     }
 
     void VisitDialogs() {

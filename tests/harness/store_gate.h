@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/io/tasks.h"
 #include "platform/store/session.h"
 
 namespace Testing {
@@ -9,6 +10,8 @@ namespace Testing {
 inline void PassStoreGate() {
     if (auto* session = Quorvane::TapTap::RodedTapTapSession::Instance()) {
         session->AcceptAndLogin();
+        // The store's answers that the next frame would take up.
+        Engine::MainThread::RunPosted();
     }
 }
 

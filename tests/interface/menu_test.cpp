@@ -1,5 +1,7 @@
 #include "engine/core/io/files.h"
 #include "engine/core/time.h"
+#include "engine/gui/gui_context.h"
+#include "engine/input/application.h"
 #include "engine/input/screen.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
@@ -9,6 +11,7 @@
 #include "model/save/discoveries.h"
 #include "model/save/save_store.h"
 #include "model/settings/user_settings.h"
+#include "support/failing_files.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -76,6 +79,29 @@ TEST_F(MenuTest, AVolumeSurvivesARestart) {
     EXPECT_EQ(RodedUserSettings::Data().master, 1);
 }
 
+TEST_F(MenuTest, ASliderKnobAtEitherEndTakesThePointerOverItsWholeWidth) {
+    harness.Press(Key::Escape);
+    Choose({"settings", "audio"});
+    // The slider is laid out below its label, in the units of the label's frame: 35 high, starting at x 338.
+    const Rect label = FindText(RodedLanguageMenu::T("effects"))->frame;
+    const float unit = label.height / 35;
+    const auto onKnobs = [&](float x) { return FromTop(label.x + (x - 338) * unit, label.y + 60 * unit); };
+
+    // Each knob is 10 wide and centred on an end of the track, which runs from 341 to 1150.
+    for (const auto& [value, outerHalf] : {std::pair{0.0f, 337.0f}, std::pair{1.0f, 1154.0f}}) {
+        SCOPED_TRACE(value);
+        RodedUserSettings::Data().effects = value;
+        harness.PointAt(onKnobs(outerHalf));
+        harness.Hold(MouseButton::Left);
+        harness.Step();
+        harness.PointAt(onKnobs(745.5f));
+        harness.Step();
+        harness.Release(MouseButton::Left);
+        harness.Step();
+        EXPECT_NEAR(RodedUserSettings::Data().effects, 0.5f, 0.01f);
+    }
+}
+
 TEST_F(MenuTest, APreviewedResolutionIsKeptOnlyWhenConfirmed) {
     harness.Press(Key::Escape);
     Choose({"settings", "display"});
@@ -133,6 +159,26 @@ TEST_F(MenuTest, ReturningToTheTitleKeepsTheRunAndRestartingDoesNot) {
     EXPECT_FALSE(Room().Held());
 }
 
+TEST_F(MenuTest, LeavingWhenTheRunCannotBeSavedSaysSoAndLeavesOnlyIfTheyWish) {
+    problemsExpected = true;
+    player.PickUpAny();
+    const std::string saved = Files::Read(RodedSaveStore::Root() + "/run.json");
+    const ReadOnlyFolder disk;
+    harness.Press(Key::Escape);
+    Choose({"quit", "confirm"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("unsavedQuit")));
+    Choose({"cancel"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("resume")));
+    Choose({"returnTitle", "confirm"});
+    EXPECT_TRUE(FindText(RodedLanguageMenu::T("unsavedTitle")));
+    harness.Press(Key::Escape);
+    EXPECT_FALSE(FindText(RodedLanguageMenu::T("unsavedTitle")));
+
+    Choose({"quit", "confirm", "leaveUnsaved"});
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Files::Read(RodedSaveStore::Root() + "/run.json"), saved);
+}
+
 TEST_F(MenuTest, TheCodexListsEverythingAndHidesWhatIsUndiscovered) {
     harness.Press(Key::Escape);
     Choose({"codex"});
@@ -148,6 +194,22 @@ TEST_F(MenuTest, TheCodexListsEverythingAndHidesWhatIsUndiscovered) {
 
     ASSERT_TRUE(ChooseText(harness, RodedLocalization::T("codex.consumables")));
     EXPECT_EQ(CountOverAllPages("???", 1), 7);
+}
+
+TEST_F(MenuTest, AnUndiscoveredFormIsADarkSilhouette) {
+    harness.Press(Key::Escape);
+    Choose({"codex"});
+    std::vector<Color> tints;
+    for (const GuiCommand& command : GuiContext::Current().commands) {
+        if (command.texture && command.color != kWhite) {
+            tints.push_back(command.color);
+        }
+    }
+    // The first form, which every run begins with, is known and selected; the rest of the page is not.
+    EXPECT_EQ(tints.size(), 11);
+    for (const Color tint : tints) {
+        EXPECT_LE(std::max({tint.r, tint.g, tint.b}), 0.067f) << tint.r;
+    }
 }
 
 class TouchMenuTest : public MenuTest {

@@ -106,6 +106,15 @@ TEST_F(SceneLook, NewChildrenJoinAndDestroyedVisualsLeave) {
     EXPECT_TRUE(ReroroSceneLook::GetOutlineRenderers(&camera).empty());
 }
 
+TEST_F(SceneLook, InkHullsLeaveTheDepthToWhatIsDrawnAfterThem) {
+    // Glass behind the cube, which is drawn after the hulls and must still show beside the cube's edge.
+    const auto glass = Flat(kBlue);
+    glass->MakeTransparent();
+    Spawn();
+    Place(Primitive::Quad, {0, 0, 4}, glass, 4);
+    EXPECT_THAT(Rim(), LooksLike(kBlue));
+}
+
 TEST_F(SceneLook, AnimeLightingTradesHullsForEdgeDetection) {
     Spawn();
     look.animeLighting = true;

@@ -1,4 +1,7 @@
+#include "engine/core/data/record.h"
+#include "engine/core/io/files.h"
 #include "localization/localization.h"
+#include "localization/string_tables.h"
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"
 #include "model/rules/economy.h"
@@ -10,7 +13,34 @@ namespace Quorvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+
+// The codex filters the families in this order after "all" and "base".
+constexpr std::array<std::string_view, 9> kFamilyFilters{"fortress", "holy", "saw",     "dragon",  "rune",
+                                                         "split",    "tree", "seafood", "funerary"};
+
+enum Language { Chinese, Korean, English };
+
+/// Every text that the string files ship, by key and language.
+std::map<std::string, std::array<std::string, 3>> ShippedTexts() {
+    const auto read = [](std::string_view path) {
+        return Files::Read(Files::Join(Testing::ShippedAssetFolder(), path) + ".json");
+    };
+    std::map<std::string, std::array<std::string, 3>> texts;
+    for (const std::string_view path : {RodedLocalization::kMainTable, RodedLocalization::kMenuTable}) {
+        for (const auto& row : FromJson<RodedLocalization::Pack>(read(path), RecordReader::Source::Authored).entries) {
+            texts[row.key][Korean] = row.ko.value_or("");
+            texts[row.key][English] = row.en.value_or("");
+        }
+    }
+    const auto pack =
+        FromJson<RodedLanguagePack>(read(RodedLocalization::kLanguagePack), RecordReader::Source::Authored);
+    for (const RodedLanguageTranslation& row : pack.entries.value()) {
+        texts[row.key][Chinese] = row.text.value_or("");
+    }
+    return texts;
+}
 
 SwordState SwordAt(int grade, int parent = 0, int branch = 0) {
     SwordState sword;
@@ -33,6 +63,28 @@ protected:
     Subscription unlocks = RodedAchievements::Unlocked().Subscribe(
         [this](const RodedAchievementDefinition& achievement) { announced.push_back(achievement.id); });
 };
+
+// A player told to forge a sword of some family must find that family among the codex's filters.
+TEST_F(Progress, AFamilyAchievementNamesItsFamilyAsTheCodexFilterDoes) {
+    const auto texts = ShippedTexts();
+    int families = 0;
+    for (const RodedAchievementDefinition& achievement : RodedAchievements::Definitions()) {
+        if (achievement.family == 0) {
+            continue;
+        }
+        SCOPED_TRACE(achievement.id);
+        ++families;
+        const std::string filter(kFamilyFilters.at(static_cast<std::size_t>(achievement.family - 1)));
+        const auto& name = texts.at("menu2.family." + filter);
+        const auto& description = texts.at("achievement." + achievement.id + ".description");
+        for (const Language language : {Chinese, Korean, English}) {
+            EXPECT_THAT(description[language], HasSubstr(name[language]));
+        }
+        EXPECT_THAT(achievement.descriptionKo, HasSubstr(name[Korean]));
+        EXPECT_THAT(achievement.descriptionEn, HasSubstr(name[English]));
+    }
+    EXPECT_EQ(families, kFamilyFilters.size());
+}
 
 TEST_F(Progress, EachNewFormButTheFirstIsAnnouncedOnce) {
     for (const int grade : {0, 2, 3, 2}) {

@@ -1,6 +1,9 @@
 #include "model/save/save_store.h"
 
+#include <filesystem>
 #include <semaphore>
+
+#include <sys/stat.h>
 
 #include "engine/core/io/digest.h"
 #include "model/progress/achievements.h"
@@ -85,6 +88,23 @@ TEST_F(SaveStore, FallsBackToThePreviousCopy) {
         EXPECT_TRUE(Recovered);
         EXPECT_EQ(LastError(), "");
         EXPECT_THAT(log.problems.back(), HasSubstr("Quorvane save read: note: " + message));
+    }
+}
+
+TEST_F(SaveStore, ReadsNoPipeOrDeviceInPlaceOfADocument) {
+    const std::function<void(const std::string&)> plants[] = {
+        [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+        [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& plant : plants) {
+        Recovered = false;
+        ASSERT_TRUE(Write("note", Note{1}));
+        Files::Move(PathOf("note"), PathOf("note") + ".previous");
+        plant(PathOf("note"));
+        EXPECT_EQ(ReadNote(), 1);
+        EXPECT_TRUE(Recovered);
+        EXPECT_THAT(log.problems.back(), HasSubstr("is not a regular file"));
+        std::filesystem::remove(PathOf("note"));
     }
 }
 
@@ -196,6 +216,30 @@ TEST_F(SaveStore, RunsOneBackgroundWriteAtATimeAndCompletesItOnAFlush) {
     EXPECT_THAT(completions, ElementsAre(true, false));
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Quorvane deferred save: note: ")));
     EXPECT_EQ(ReadNote(), 1);
+}
+
+TEST_F(SaveStore, AWriteThatKeepsFailingIsToldOnceAndAgainWhenItFailsOtherwiseOrSucceeds) {
+    ASSERT_TRUE(Write("note", Note{1}));
+    {
+        const Testing::FullDisk disk;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(Write("note", Note{2}));
+            ASSERT_TRUE(WriteDeferred("note", Note{2}));
+            EXPECT_FALSE(FlushDeferred());
+        }
+    }
+    {
+        // The folder can be looked at now, so the write fails further on.
+        const Testing::FailingFiles files(1);
+        EXPECT_FALSE(Write("note", Note{3}));
+    }
+    EXPECT_TRUE(Write("note", Note{4}));
+    EXPECT_TRUE(Write("note", Note{5}));
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Quorvane save write: note: Could not look at"),
+                                          HasSubstr("Quorvane save write: note: Could not open")));
+    EXPECT_EQ(std::ranges::count(log.lines, "Quorvane save write: note: written again"), 1);
+    EXPECT_EQ(LastError(), "");
+    EXPECT_EQ(ReadNote(), 5);
 }
 
 }  // namespace

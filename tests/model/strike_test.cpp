@@ -271,6 +271,39 @@ TEST_F(StrikeTest, RelicsLengthenTheFeverAndRewardItsEnd) {
     }
 }
 
+// The grade that a fever's end gives is worth as much as one struck: the factors of the new grade apply at once.
+TEST_F(StrikeTest, TheGradeOfAFeversEndIsValuedInFull) {
+    const struct {
+        const char* relics;
+        const char* blows;
+        int tributes;
+        int grade;
+    } cases[] = {
+        {"headless blackstone", "SSSSSSS", 0, 8},
+        {"headless dragonseal", "GGGGGS", 0, 12},
+        {"headless hearth", "SS", 3, 3},
+        {"headless thorn token", "", 0, 1},
+    };
+    for (const auto& [relics, blows, tributes, grade] : cases) {
+        Restart(relics);
+        Strike(blows);
+        run.successfulTributes = tributes;
+        ASSERT_TRUE(StartFeverAt(10));
+        ASSERT_TRUE(RodedEconomy::FinishFever(sword, run, balance, 14));
+        EXPECT_EQ(sword.grade, grade) << relics;
+
+        SwordState revalued = sword;
+        RodedEconomy::RefreshValue(revalued, run, balance);
+        EXPECT_EQ(sword.value, revalued.value) << relics;
+        EXPECT_EQ(sword.effects.peak, revalued.value) << relics;
+    }
+    Restart("headless blackstone");
+    Strike("SSSSSSS");
+    ASSERT_TRUE(StartFeverAt(10));
+    RodedEconomy::FinishFever(sword, run, balance, 14);
+    EXPECT_EQ(sword.value, 10662);
+}
+
 TEST_F(StrikeTest, RelicsQuickenTheHammer) {
     const struct {
         const char* relics;

@@ -140,7 +140,7 @@ TEST_F(AdsTest, OnlyAFirstLaunchDelaysThePreloadAndPermissionsComeFirst) {
     EXPECT_EQ(ads.preload.Count(), 1);
 
     harness.Restart();
-    harness.Step();
+    harness.Step(2);
     EXPECT_EQ(Local().ads.preload.Count(), 1);
 }
 
@@ -194,9 +194,40 @@ TEST(Redaction, RemovesSecretsAndPersonalData) {
         {"at https://me@Ads.test:81/a?k=v and http://?", "at https://ads.test/[REDACTED] and [URL REDACTED]"},
         {"code 40001 in 5.3", "code 40001 in 5.3"},
         {std::string(3000, '.'), fmt::format("{:.<2048} [TRUNCATED]", "")},
+        {"failed\r\nretry\nlater", "failed  retry later"},
+        {"my_secret_token='a b', next", "my_secret_token=[REDACTED], next"},
+        {"xapi_key: 1; 1mytoken=5", "xapi_key: [REDACTED]; 1mytoken=[REDACTED]"},
+        {"API-KEY = v&Password:\"p\"}", "API-KEY = [REDACTED]&Password:[REDACTED]}"},
+        {"token=\"abc def token=, x", "token=[REDACTED] def token=, x"},
+        {"tokens=1 mac 00:1A:2b:3C:4d:5E", "tokens=1 mac [REDACTED]"},
+        {"12345678901.a@b.com 联系me@zerur.test谢谢", "[REDACTED][REDACTED] [REDACTED]谢谢"},
+        {"ref abcdefghijklmnopqrstuvwxyz0123 end", "ref [REDACTED] end"},
+        {"xBearer abc and BEARER  x.y", "xBearer abc and Bearer [REDACTED]"},
     };
     for (const auto& [text, redacted] : cases) {
         EXPECT_EQ(Diagnostics::Redact(text, secrets), redacted);
+    }
+}
+
+// Each of these once made a pattern read the rest of a run again from every character in it.
+TEST(Redaction, TakesTimeInProportionToTheText) {
+    constexpr std::size_t kLength = 200'000;
+    const auto repeated = [](std::string_view piece) {
+        std::string text;
+        for (std::size_t length = 0; length < kLength; length += Utf8::Length(piece)) {
+            text += piece;
+        }
+        return text;
+    };
+    const auto seconds = [](const std::string& text) {
+        const auto start = std::chrono::steady_clock::now();
+        Diagnostics::Redact(text, {});
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double plain = seconds(repeated("plain words, "));
+    for (const std::string_view piece : {"a", "Z_", "字", "a.", "+-", "token=\"x ", "token ", "x@a.", "1"}) {
+        const double taken = seconds(repeated(piece));
+        EXPECT_LT(taken, std::max(20 * plain, 0.2)) << piece;
     }
 }
 

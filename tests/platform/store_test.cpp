@@ -131,11 +131,24 @@ TEST(Store, CallsNoServiceBeforeConsentAndAsksForItOnlyOnce) {
     EXPECT_EQ(Local().ads.initialization.Count(), 1);
 
     harness.Restart();
+    harness.Step();
     EXPECT_EQ(Flow().State(), Allowed);
     TapTapSettings revised = *TapTapSettings::Load();
     ++revised.consentVersion;
     EXPECT_FALSE(RodedPrivacyConsent::IsAccepted(&revised));
     EXPECT_THAT(harness.Problems(), testing::IsEmpty());
+}
+
+// The sign-in goes on in the frame after the store has answered, never inside the store's own call.
+TEST(Store, GoesOnFromTheInitialisationInTheNextFrame) {
+    ServicesHarness harness;
+    RodedTapTapSession::Instance()->AcceptAndLogin();
+    EXPECT_EQ(Local().store.initialization.Count(), 1);
+    EXPECT_EQ(Local().store.currentAccount.Count(), 0);
+    EXPECT_EQ(Flow().State(), Initializing);
+    harness.Step();
+    EXPECT_EQ(Local().store.currentAccount.Count(), 1);
+    EXPECT_EQ(Flow().State(), Allowed);
 }
 
 TEST(Store, EachVerdictLeadsToItsStateAtLoginAndDuringPlay) {
@@ -216,9 +229,11 @@ TEST(Store, ASecondAccountIsRefusedUntilARestartAndThenHasItsOwnSaves) {
     harness.Quit();
     Local().store.signedIn = "second";
     harness.Restart();
+    harness.Step();
     EXPECT_EQ(Flow().State(), Allowed);
     EXPECT_EQ(RodedUserSettings::Data().sensitivity, 1);
     harness.Restart();
+    harness.Step();
     EXPECT_EQ(RodedUserSettings::Data().sensitivity, 2);
 }
 

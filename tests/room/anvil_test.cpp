@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
+#include "interface/menu/language_menu.h"
 #include "localization/localization.h"
 #include "model/rules/draw.h"
 #include "support/failing_files.h"
@@ -92,6 +93,63 @@ TEST_F(AnvilTest, AnOfferWaitsForItsSaveAndSaysSo) {
     harness.Run(1.5);
     EXPECT_TRUE(PlayGates::RewardDialogOpen());
     EXPECT_EQ(Room().Notice(), "");
+}
+
+class OfferOnAFullDisk : public AnvilTest {
+protected:
+    /// Breaks a sword of the first day, whose free rewind is offered once the run has been saved. The disk is full.
+    void BreakSword() {
+        problemsExpected = true;
+        DropRelics();
+        for (const OrnakSword& sword = player.BringToAnvil(); sword.grade < 5;) {
+            Strike(RodedOutcome::Success);
+        }
+        RigNextBlow(Room(), RodedOutcome::Destruction);
+        player.BeginStrike();
+        harness.Run(3);
+        ASSERT_TRUE(FindText(T("starter.save_retry")));
+    }
+
+    void Choose(std::initializer_list<std::string_view> keys) {
+        for (const std::string_view key : keys) {
+            ASSERT_TRUE(ChooseText(harness, RodedLanguageMenu::T(key))) << key;
+            harness.Step();
+        }
+    }
+};
+
+TEST_F(OfferOnAFullDisk, TheMenuOpensWhileTheSaveWaitsAndTheOfferWaitsForTheMenu) {
+    {
+        const FullDisk disk;
+        BreakSword();
+        harness.Press(Key::Escape);
+        ASSERT_TRUE(PlayGates::MenuOpen());
+        Choose({"settings"});
+        harness.Run(2);
+    }
+    harness.Run(1.5);
+    EXPECT_FALSE(PlayGates::RewardDialogOpen());
+    harness.Press(Key::Escape);
+    harness.Press(Key::Escape);
+    EXPECT_FALSE(PlayGates::MenuOpen());
+    harness.Step();
+    EXPECT_TRUE(PlayGates::RewardDialogOpen());
+}
+
+TEST_F(OfferOnAFullDisk, LeavingWhileTheSaveWaitsKeepsTheRunAndItsRewind) {
+    {
+        const FullDisk disk;
+        BreakSword();
+        harness.Press(Key::Escape);
+        Choose({"returnTitle", "confirm"});
+        EXPECT_TRUE(FindText(RodedLanguageMenu::T("unsavedTitle")));
+        Choose({"cancel"});
+    }
+    Choose({"returnTitle", "confirm"});
+    player.WaitForTitle();
+    player.StrikeTitle();
+    EXPECT_TRUE(harness.RunUntil(PlayGates::RewardDialogOpen));
+    EXPECT_EQ(Campaign().brokenSwords, 1);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "engine/core/io/resources.h"
 #include "engine/scene/template.h"
 #include "harness/room_fixture.h"
+#include "model/forms/weapon_forms.h"
 #include "support/allocations.h"
 #include "sword/rigs/citadel_presentation.h"
 #include "sword/rigs/seafood_presentation.h"
@@ -125,6 +128,38 @@ TEST_F(EvolutionRigTest, TheCitadelFollowsItsRig) {
     harness.Run(0.5);
     EXPECT_EQ(citadel.surfaces[0]->Properties().GetFloat("_CitadelTime"), citadel.rig->TimeValue());
     EXPECT_EQ(citadel.surfaces[0]->Properties().GetFloat("_LightEnabled"), 0);
+}
+
+// What the rig or its presentation moves of a form: with none, an awakening only brightens it.
+size_t MovingParts(const SceneObject& model) {
+    const auto& rig = *model.GetComponent<EvolutionRig>();
+    size_t count =
+        rig.rotors.size() + rig.pistons.size() + rig.blades.size() + rig.chains.size() + rig.pressJaws.size();
+    if (const auto* citadel = model.GetComponent<CitadelPresentation>()) {
+        count += citadel->pendants.size() + citadel->rocks.size();
+    }
+    if (const auto* seafood = model.GetComponent<SeafoodPresentation>()) {
+        count += seafood->tassels.size() + seafood->fragments.size();
+    }
+    return count;
+}
+
+TEST_F(EvolutionRigTest, EveryRiggedFormHasPartsThatItsRigMoves) {
+    int rigged = 0;
+    for (int id = 1; id <= RodedWeaponForms::Count; ++id) {
+        const SceneObject& model = Form(fmt::format("{:02}", id));
+        const auto* rig = model.GetComponent<EvolutionRig>();
+        if (!rig) {
+            continue;
+        }
+        ++rigged;
+        EXPECT_GT(MovingParts(model), 0u) << "form " << id;
+        EXPECT_EQ(rig->rotorSpeeds.size(), rig->rotors.size()) << "form " << id;
+        if (!rig->chains.empty()) {
+            EXPECT_GT(rig->chainTop, rig->chainBottom) << "form " << id;
+        }
+    }
+    EXPECT_EQ(rigged, 47);
 }
 
 TEST_F(EvolutionRigTest, TheAbyssFlaresAndGoesDarkWithTheEffects) {

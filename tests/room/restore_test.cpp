@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "harness/room_fixture.h"
+#include "model/rules/economy.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/weapon_rack_slot.h"
@@ -119,6 +120,17 @@ TEST_F(RestoreTest, LeavingWhileSwordsArriveSavesThemAll) {
     Relaunch();
     EXPECT_EQ(Campaign().round, 2);
     EXPECT_EQ(Room().Swords().size(), 6u);
+}
+
+// A checksum proves nothing about a file edited by hand, and a sword above the cap could never be saved again.
+TEST_F(RestoreTest, AnEditedSupplyGradeGivesASwordAtMostAtTheCapAndTheDayIsSaved) {
+    ContinueFromEditedSave(harness, [](RodedSavedRun& saved) { saved.campaign->nextSupplyGrade = 5000; });
+    player.EndDay();
+    ASSERT_EQ(Campaign().round, 2);
+    const int cap = RodedEconomy::GradeCap(*Room().enhancementBalance);
+    EXPECT_EQ(std::ranges::max(Room().Swords(), {}, [](auto sword) { return sword->grade; })->grade, cap);
+    EXPECT_TRUE(Inside().saver.SaveRunNow());
+    EXPECT_EQ(SavedRun().value().campaign->round, 2);
 }
 
 TEST_F(RestoreTest, AStillRoomIsSavedEveryFifteenSecondsAndAChangedOneWithinTwo) {

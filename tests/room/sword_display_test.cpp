@@ -181,7 +181,8 @@ TEST_F(SwordDisplayTest, TheDragonClawsLieWithTheHandThatIsStruckOnTheAnvil) {
         const Vector3 struck = Room().strikeContact->Position();
         EXPECT_NEAR(UndersideBelow(sword, struck).value(), face, 0.005) << form;
         EXPECT_NEAR(VisibleBody(sword).Min().y, face, 0.001) << form;
-        EXPECT_LT(struck.y - face, 0.075) << form;
+        // The hammer's head rests on the tallest of the claws within its reach.
+        EXPECT_LT(struck.y - face, 0.1) << form;
     }
 }
 

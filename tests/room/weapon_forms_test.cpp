@@ -4,6 +4,7 @@
 #include "engine/core/io/resources.h"
 #include "engine/render/materials/texture.h"
 #include "harness/dragon_probe.h"
+#include "harness/hammer_probe.h"
 #include "harness/room_fixture.h"
 #include "sword/body/weapon_geometry.h"
 #include "sword/form/form_rig.h"
@@ -19,6 +20,10 @@ constexpr int kFuneraryFamily = 9;
 constexpr int kFirstRiggedForm = 4;
 constexpr int kMostDraws = 12;
 constexpr std::size_t kMostTriangles = 6000;
+
+// The hammer's face rests on the form, so it may touch the form by this much; any lower, and it would pass into it.
+constexpr float kTouching = 0.003f;
+constexpr float kMeeting = 0.01f;
 
 /// What makes a sword show a form, going by the catalogue's grade and family.
 void Become(OrnakSword& sword, const RodedWeaponFormDefinition& form) {
@@ -56,6 +61,15 @@ protected:
         EXPECT_TRUE(sword.Raycast(blow, 0.03f));
     }
 
+    // At the instant of impact the hammer meets the form, and passes into none of its parts.
+    void ExpectToBeStruckCleanly(const OrnakSword& sword) {
+        Testing::RigNextBlow(Room(), RodedOutcome::Hold);
+        player.BeginStrike();
+        EXPECT_LE(Testing::HammerCrossing(Room(), sword), kTouching) << "The hammer passes into the form.";
+        EXPECT_GT(Testing::HammerCrossing(Room(), sword, kMeeting), kTouching) << "The hammer stops short of it.";
+        player.WaitUntilFree();
+    }
+
     void ExpectToSettleOnTheFloor(const OrnakSword& sword) {
         player.WaitUntil([&] { return sword.body->IsAsleep(); }, "the sword to settle");
         EXPECT_NEAR(VisibleBody(sword).Min().y, 0.03, 0.06);
@@ -78,6 +92,7 @@ TEST_P(WeaponFormTest, IsForgedDroppedRackedAndOffered) {
     EXPECT_NE(Resources::Load<Texture>(form->portraitReferencePath), nullptr);
     ExpectWithinBudget(model);
     ExpectToLieUnderTheHammer(sword, anvilHeight);
+    ExpectToBeStruckCleanly(sword);
 
     player.LeaveAnvil(true);
     player.Approach({0, 0, 0.5f});

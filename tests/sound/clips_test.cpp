@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/mix/format.h"
@@ -103,6 +105,49 @@ TEST(Recordings, TheFireLoopsWithoutASeam) {
     const std::span<const float> samples = fire->Samples();
     EXPECT_LT(std::abs(samples.front() - samples.back()), LargestStep(samples.last(200)));
     EXPECT_NEAR(Level(samples.first(kMixRate / 10)) / Level(samples.last(kMixRate / 10)), 1, 0.5);
+}
+
+// How long the loop, played round and round, takes to come back to what it was: the first lag at which the course of
+// its loudness matches itself closely, or else its whole length.
+double RepeatSeconds(const AudioClip& loop) {
+    constexpr int kStepsPerSecond = 100;
+    constexpr double kShortestLag = 0.5;
+    constexpr double kLikeness = 0.5;
+    const std::size_t step = static_cast<std::size_t>(loop.Rate() / kStepsPerSecond * loop.Channels());
+    std::vector<double> course;
+    for (std::size_t start = 0; start + step <= loop.Samples().size(); start += step) {
+        course.push_back(Level(loop.Samples().subspan(start, step)));
+    }
+    const double mean = std::accumulate(course.begin(), course.end(), 0.0) / static_cast<double>(course.size());
+    std::ranges::for_each(course, [&](double& level) { level -= mean; });
+    const auto likeness = [&](std::size_t lag) {
+        double sum = 0;
+        for (std::size_t i = 0; i < course.size(); ++i) {
+            sum += course[i] * course[(i + lag) % course.size()];
+        }
+        return sum;
+    };
+    const double itself = likeness(0);
+    for (auto lag = static_cast<std::size_t>(kShortestLag * kStepsPerSecond); lag < course.size(); ++lag) {
+        if (likeness(lag) > kLikeness * itself) {
+            return static_cast<double>(lag) / kStepsPerSecond;
+        }
+    }
+    return loop.Seconds();
+}
+
+TEST(Recordings, TheFireComesRoundTooSeldomToBeHeardRepeating) {
+    const EngineHarness harness;
+    const auto fire = Recording("FireLoop");
+    EXPECT_GE(RepeatSeconds(*fire), 40);
+
+    // Twelve seconds of it, laid four times end to end, come round every twelve seconds.
+    const std::span<const float> part = fire->Samples().first(std::size_t{12} * static_cast<std::size_t>(fire->Rate()));
+    std::vector<float> laid;
+    for (int time = 0; time < 4; ++time) {
+        laid.insert(laid.end(), part.begin(), part.end());
+    }
+    EXPECT_NEAR(RepeatSeconds(AudioClip("Laid", laid, fire->Rate())), 12, 0.01);
 }
 
 TEST(Recordings, ThoseThatTimeThePlayHaveTheirLengths) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/recorder.h"
+#include "engine/core/io/resources.h"
 #include "harness/engine_harness.h"
 #include "sound/murmur_phrase.h"
 #include "support/samples.h"
@@ -72,6 +73,17 @@ TEST_F(DragonMurmurTest, OnlyARoarAddsTheGrowl) {
     EXPECT_TRUE(roar.IsPlaying());
     voice.Speak("Now!", 1, Mood::Threat, growl);
     EXPECT_FALSE(roar.IsPlaying());
+}
+
+// The roar is the loudest line, and it is heard here as close as can be, with the growl that the dragon gives it.
+TEST_F(DragonMurmurTest, ARoarWithItsGrowlLeavesTheLimiterAlone) {
+    const auto growl = Resources::Load<AudioClip>("Zerur/Audio/DragonGrowl");
+    ASSERT_NE(growl, nullptr);
+    for (const std::string_view text : {"Rrraaagh!", "每天给我足额的剑。", "Heat, forge, pay tribute."}) {
+        voice.Speak(text, 1.15f, Mood::Roar, growl);
+        EXPECT_LT(Peak(Hear(7)), 0.97f) << text;
+    }
+    EXPECT_EQ(recorder.GetMixer().LimitedSamples(), 0u);
 }
 
 TEST(MurmurPhrase, ABlankIsAPauseAtItsPlaceAmongTheCharacters) {

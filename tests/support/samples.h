@@ -25,6 +25,27 @@ inline double Level(std::span<const float> samples) {
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
+inline double Decibels(double level) {
+    return 20 * std::log10(std::max(level, 1e-9));
+}
+
+/// The level of a sound over the time it is heard: from its first sample that is not silent to the last stretch of
+/// `windowSamples` that comes within `range` decibels of its loudest stretch.
+inline double SoundingLevel(std::span<const float> samples, std::size_t windowSamples, double range = 30) {
+    const auto first = std::ranges::find_if(samples, [](float sample) { return sample != 0; });
+    const std::span<const float> heard(first, samples.end());
+    std::vector<double> windows;
+    for (std::size_t start = 0; start + windowSamples <= heard.size(); start += windowSamples) {
+        windows.push_back(Level(heard.subspan(start, windowSamples)));
+    }
+    if (windows.empty()) {
+        return 0;
+    }
+    const double threshold = std::ranges::max(windows) * std::pow(10, -range / 20);
+    const auto last = std::find_if(windows.rbegin(), windows.rend(), [&](double level) { return level >= threshold; });
+    return Level(heard.first(static_cast<std::size_t>(windows.rend() - last) * windowSamples));
+}
+
 /// The greatest change from one sample to the next, which is how a click shows.
 inline float LargestStep(std::span<const float> samples) {
     float largest = 0;

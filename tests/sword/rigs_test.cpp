@@ -126,6 +126,30 @@ TEST_F(RigTest, TheFuneraryRigLoopsItsClipAndPulsesOnlyWithItsEffectsOn) {
     EXPECT_TRUE(bolt.Properties().Empty());
 }
 
+// A pulse must show whenever the sword is struck, not only while one of the bolts happens to be out.
+TEST_F(RigTest, EveryFuneraryFormHasAStormThatIsAlwaysThereToFlare) {
+    constexpr float kStormSeconds = 2.4f;
+    for (int id = 68; id <= 78; ++id) {
+        auto& rig = *Form(std::to_string(id)).GetComponent<FuneraryRig>();
+        std::vector<const Renderer*> steady;
+        for (const Handle<Renderer> effect : rig.effects) {
+            steady.push_back(effect.Get());
+        }
+        for (float time = 0; time < kStormSeconds; time += 0.05f) {
+            rig.Sample(time);
+            std::erase_if(steady, [](const Renderer* effect) { return effect->GetTransform().LocalScale().x < 1; });
+        }
+        ASSERT_FALSE(steady.empty()) << "form " << id;
+
+        rig.Awaken();
+        harness.Run(0.1);
+        const Renderer& storm = *steady.front();
+        EXPECT_GT(storm.Properties().GetColor("_EmissionColor").g,
+                  2 * storm.GetMaterial()->GetColor("_EmissionColor").g)
+            << "form " << id;
+    }
+}
+
 TEST_F(RigTest, EachMountPresentsItsModelAndGivesEverythingBack) {
     BareWorkbench& bench = AddWorkbench();
     OrnakSword& sword = AddSword();
@@ -148,6 +172,26 @@ TEST_F(RigTest, EachMountPresentsItsModelAndGivesEverythingBack) {
         EXPECT_TRUE(sword.steel->Enabled());
         EXPECT_TRUE(sword.Owner().GetComponent<RodedSwordVisual>()->Enabled());
     }
+}
+
+TEST_F(RigTest, OnlyTheEvolutionMountHandsItsRigAContactSurface) {
+    AddWorkbench();
+    OrnakSword& sword = AddSword();
+    Transform& authored = CreateObject("Authored surface").GetTransform();
+    Transform& anchor = CreateObject("Mount's anchor").GetTransform();
+    FormRig& evolution = *Form("21", &sword.GetTransform()).GetComponent<Standalone::EvolutionRig>();
+    FormRig& runeblade = *Form("39", &sword.GetTransform()).GetComponent<RunebladeRig>();
+    const std::array<std::pair<FormMount*, Transform*>, 2> cases{{
+        {&evolution.Owner().AddComponent<Standalone::EvolutionGameMount>(), &anchor},
+        {&runeblade.Owner().AddComponent<Standalone::RunebladeGameMount>(), &authored},
+    }};
+    for (auto& [mount, expected] : cases) {
+        mount->Owner().GetComponent<FormRig>()->contactSurface = &authored;
+        mount->contactAnchor = &anchor;
+    }
+    harness.Step();
+    EXPECT_EQ(evolution.contactSurface.Get(), cases[0].second);
+    EXPECT_EQ(runeblade.contactSurface.Get(), cases[1].second);
 }
 
 TEST_F(RigTest, AMountWithoutASwordSwitchesItselfOff) {

@@ -96,6 +96,27 @@ TEST_F(FeedbackTest, OnlyAGreatSuccessKicksTheLens) {
     }
 }
 
+struct BloomCase {
+    Platform platform;
+    bool touchScreen;
+    std::optional<int> steps;
+};
+
+class BloomTest : public FeedbackTest, public testing::WithParamInterface<BloomCase> {
+protected:
+    BloomTest() : FeedbackTest({.platform = GetParam().platform, .touchScreen = GetParam().touchScreen}) {}
+};
+
+TEST_P(BloomTest, RunsAtQuarterResolutionOnAPhoneOrATouchScreen) {
+    auto* volume = FindObject("Presentation / worn forge light")->GetComponent<Volume>();
+    EXPECT_EQ(volume->OwnProfile().bloom.downscale, GetParam().steps);
+    EXPECT_EQ(volume->OwnProfile().bloom.maxIterations, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, BloomTest,
+                         testing::Values(BloomCase{Platform::Desktop, false, std::nullopt},
+                                         BloomCase{Platform::Desktop, true, 4}, BloomCase{Platform::Phone, false, 4}));
+
 TEST_F(FeedbackTest, AFeverPutsOnItsShowAndLeavesNothingBehind) {
     player.BringToAnvil().effects.charge = RodedSwordEffects::kFullCharge;
     const float bloom = Companion<RodedVisualAtmosphere>().BloomIntensity();

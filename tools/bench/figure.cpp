@@ -10,13 +10,20 @@ constexpr int kTimedFrames = 60;
 
 }  // namespace
 
-double MedianMilliseconds(int runs, const std::function<void()>& work) {
+double MedianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& untimed) {
     using Clock = std::chrono::steady_clock;
+    const auto prepare = [&] {
+        if (untimed) {
+            untimed();
+        }
+    };
     for (int run = 0; run < kWarmUpRuns; ++run) {
+        prepare();
         work();
     }
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
+        prepare();
         const Clock::time_point start = Clock::now();
         work();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

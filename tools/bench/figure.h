@@ -13,8 +13,9 @@ namespace Tools {
 ///     });
 using Figure = Listed<double(Stage&)>;
 
-/// How long `work` takes, as the median of that many runs after a few to warm up.
-double MedianMilliseconds(int runs, const std::function<void()>& work);
+/// How long `work` takes, as the median of that many runs after a few to warm up. `untimed`, when given, runs before
+/// each of them and is left out of the time.
+double MedianMilliseconds(int runs, const std::function<void()>& work, const std::function<void()>& untimed = {});
 
 /// The same for a whole frame of the game, stepped and drawn.
 double FrameMilliseconds(Stage& stage, Testing::EngineHarness& game);

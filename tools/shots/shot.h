@@ -16,6 +16,9 @@ public:
     /// Throws when the file cannot be written.
     void Save(const Image& image, std::string_view moment = {}) const;
 
+    /// For a view whose pictures go under another name than its own.
+    void Rename(std::string newName) { name = std::move(newName); }
+
 private:
     std::string folder;
     std::string name;

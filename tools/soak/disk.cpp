@@ -11,6 +11,7 @@
 #include "model/save/save_slots.h"
 #include "model/save/save_store.h"
 #include "soak/ordeal.h"
+#include "support/failing_files.h"
 
 namespace Tools {
 namespace {
@@ -38,14 +39,6 @@ public:
 
 private:
     rlimit usual{};
-};
-
-/// Permissions would not stop the superuser, so this refuses whatever would change a folder.
-class ReadOnlyFolder final : Files::Interceptor {
-    bool Allows(std::string_view operation, const std::string& path) override {
-        const bool opensToRead = operation == "open" && !path.ends_with(".tmp");
-        return opensToRead || operation == "read" || operation == "look at" || operation == "measure";
-    }
 };
 
 std::string SlotOnDisk() {
@@ -91,7 +84,7 @@ const Ordeal kDisk("disk", [](const Effort& effort) {
     int rounds = 0;
     for (; rounds < effort.Rounds(2, 50) && !effort.OutOfTime(); ++rounds) {
         PlayThrough<FullDisk>(game, random.Integer(0, kMostRoomLeft));
-        PlayThrough<ReadOnlyFolder>(game);
+        PlayThrough<Testing::ReadOnlyFolder>(game);
     }
     return fmt::format("{0} full disks and {0} read-only folders", rounds);
 });

@@ -1,6 +1,8 @@
 // An ink hull: the inside of a shape that is a little larger than the one in front of it.
 #include "Quorvane/Include/Hull.glsl"
 #cull front
+// It is tested against the depth of the shapes and leaves it to them, so glass or smoke behind an outline still shows.
+#depth_write off
 
 #vertex
 uniform float _ReroroOutlineThickness;

@@ -16,6 +16,8 @@ namespace {
 constexpr float kKnockDistance = 1.05f;
 constexpr float kHeadRadius = 0.18f;
 constexpr float kWallClearance = 0.12f;
+// Heads this far apart, down from the eye, sweep all the heights that a falling body passes through.
+constexpr float kBodyStep = 0.3f;
 constexpr float kLyingEyeHeight = 0.22f;
 constexpr float kLowestEye = 0.24f;
 constexpr float kFloorClearance = 0.19f;
@@ -38,12 +40,38 @@ const RayHit* FirstLasting(const std::vector<RayHit>& hits, std::span<const Scen
     return lasting == hits.end() ? nullptr : &*lasting;
 }
 
+// How far a head can be knocked along the ray before it comes too near a solid.
+float Reach(const Ray& knock, float distance, std::span<const SceneObject* const> transient,
+            std::vector<RayHit>& hits) {
+    Physics::SphereCastAll(knock, kHeadRadius, distance, hits);
+    const RayHit* solid = FirstLasting(hits, transient);
+    return solid ? std::max(0.0f, solid->distance - kWallClearance) : distance;
+}
+
+// The head goes down all the way from the eye to the floor as it is thrown, so all that stands in its way at any
+// height stops it: a ledge or a table top below the eye would otherwise have it land on top or inside.
+float Travel(const Ray& knock, float lyingHeight, std::span<const SceneObject* const> transient) {
+    std::vector<RayHit> hits;
+    float travel = Reach(knock, kKnockDistance, transient, hits);
+    const Vector3 level{knock.direction.x, 0, knock.direction.z};
+    const float levelShare = level.Length();
+    if (levelShare <= 0) {
+        return travel;
+    }
+    for (float height = knock.origin.y - kBodyStep; travel > 0; height -= kBodyStep) {
+        const Ray low{{knock.origin.x, std::max(height, lyingHeight), knock.origin.z}, level / levelShare};
+        travel = std::min(travel, Reach(low, travel * levelShare, transient, hits) / levelShare);
+        if (height <= lyingHeight) {
+            break;
+        }
+    }
+    return travel;
+}
+
 Vector3 Landing(const Pose& start, float floor, std::span<const SceneObject* const> transient) {
     std::vector<RayHit> hits;
     const Ray knock{start.position, (kRight + 0.12f * (start.rotation * kForward)).Normalized()};
-    Physics::SphereCastAll(knock, kHeadRadius, kKnockDistance, hits);
-    const RayHit* wall = FirstLasting(hits, transient);
-    Vector3 end = knock.At(wall ? std::max(0.0f, wall->distance - kWallClearance) : kKnockDistance);
+    Vector3 end = knock.At(Travel(knock, std::max(floor + kLyingEyeHeight, kLowestEye), transient));
 
     end.y = std::max(floor + kLyingEyeHeight, kLowestEye);
     Physics::RaycastAll({{end.x, start.position.y, end.z}, -kUp}, start.position.y - end.y, hits);

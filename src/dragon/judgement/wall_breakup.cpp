@@ -1,5 +1,6 @@
 #include "dragon/judgement/wall_breakup.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -24,6 +25,8 @@ constexpr int kMostTimbers = 4;
 // Beyond this many, only the splinters are still added.
 constexpr std::size_t kMostPieces = 96;
 constexpr int kPiecesPerFrame = 8;
+// What waits beyond this flies in the next frame: giving a body to the physics is dear, and the sweep must stay smooth.
+constexpr double kReleaseSeconds = 0.0004;
 constexpr int kPropsPerFrame = 4;
 
 constexpr float kMasonrySpeed = 9.5f;
@@ -251,12 +254,17 @@ int WallBreakup::DynamicPieces() const {
 }
 
 void WallBreakup::ReleaseShards(float age) {
+    const double began = Time::WallSeconds();
     const std::size_t end = std::min(nextShard + kPiecesPerFrame, preparedShards.size());
-    for (; nextShard < end && preparedShards[nextShard].delay <= age; ++nextShard) {
+    while (nextShard < end && preparedShards[nextShard].delay <= age) {
         if (const Shard& shard = preparedShards[nextShard]; shard.body) {
             shard.body->SetKinematic(false);
             shard.body->SetVelocity(shard.velocity);
             shard.body->SetAngularVelocity(shard.spin);
+        }
+        ++nextShard;
+        if (Time::WallSeconds() - began >= kReleaseSeconds) {
+            break;
         }
     }
 }

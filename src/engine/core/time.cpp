@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace Engine::Time {
 namespace {
@@ -18,6 +20,7 @@ struct Clocks {
 };
 
 Clocks clocks;
+std::function<double()> wallClock;
 
 std::int64_t RealMilliseconds() {
     return static_cast<std::int64_t>(clocks.real * 1000);
@@ -47,6 +50,17 @@ double PreciseNow() {
 
 double PreciseUnscaledNow() {
     return clocks.real;
+}
+
+double WallSeconds() {
+    if (wallClock) {
+        return wallClock();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::function<double()> SetWallClock(std::function<double()> clock) {
+    return std::exchange(wallClock, std::move(clock));
 }
 
 std::int64_t UtcMilliseconds() {

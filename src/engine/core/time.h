@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 /// The only place where time enters the game. Every clock moves once per frame, by what the host (or a test) says has
 /// passed, and stands still during the frame. Main thread only.
@@ -17,6 +18,14 @@ float UnscaledDelta();
 /// The same two clocks at full precision, for spans that must stay exact after days of play.
 double PreciseNow();
 double PreciseUnscaledNow();
+
+/// Seconds on the wall clock, which moves during a frame too. It is only for holding a frame's work to a budget of real
+/// time, never for what the game decides or shows.
+double WallSeconds();
+
+/// For a host or test that wants the same work done in every run: replaces the wall clock, or with null puts it back.
+/// Returns the clock that it replaces, null for the wall clock itself.
+std::function<double()> SetWallClock(std::function<double()> clock);
 
 /// The calendar's time, in milliseconds since 1970 began in UTC.
 std::int64_t UtcMilliseconds();

@@ -25,6 +25,7 @@ public:
     // SDL hands the address to the system's opener as one argument, with no shell in between.
     bool OpenAddress(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
     int MemoryMegabytes() const override { return SDL_GetSystemRAM(); }
+    bool HasTouchScreen() const override { return SDL_GetNumTouchDevices() > 0; }
 };
 
 std::int64_t UtcMilliseconds() {

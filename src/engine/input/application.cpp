@@ -89,6 +89,10 @@ int MemoryMegabytes() {
     return state.services ? state.services->MemoryMegabytes() : 0;
 }
 
+bool HasTouchScreen() {
+    return state.services && state.services->HasTouchScreen();
+}
+
 void Reset(std::string name, std::string version, SystemServices* services) {
     state = {.name = std::move(name), .version = std::move(version), .services = services};
 }

@@ -13,6 +13,7 @@ public:
     virtual void SetClipboard(const std::string& text) = 0;
     virtual bool OpenAddress(const std::string& address) = 0;
     virtual int MemoryMegabytes() const = 0;
+    virtual bool HasTouchScreen() const = 0;
 };
 
 /// The running program, as the game sees it. Main thread only.
@@ -44,6 +45,9 @@ bool ComposeMail(std::string_view address);
 
 /// The machine's memory; 0 when it is not known.
 int MemoryMegabytes();
+
+/// Whether the machine has a touch screen, whatever the game is played with.
+bool HasTouchScreen();
 
 /// For the host. `services` may be null, and must otherwise outlive its use.
 void Reset(std::string name, std::string version, SystemServices* services);

@@ -21,8 +21,9 @@ constexpr int kPageSize = 12;
 constexpr Color kTabColor{0.16f, 0.135f, 0.09f};
 constexpr Color kKindColor{0.56f, 0.8f, 0.75f};
 
-// A form has no tile behind it, so its silhouette must be a little lighter than the page.
-constexpr Color kFormSilhouette{0.2f, 0.2f, 0.18f};
+// A form has no tile behind it, so its silhouette is a shade lighter than the page: enough to show its outline, and too
+// dark to give away its colours or ornaments.
+constexpr Color kFormSilhouette{0.065f, 0.067f, 0.06f};
 
 Rect TileRect(std::size_t index) {
     const std::size_t row = index / kColumns;

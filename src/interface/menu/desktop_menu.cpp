@@ -23,6 +23,9 @@ constexpr int kSmallestText = 14;
 constexpr Color kErrorColor{0.9f, 0.45f, 0.3f};
 constexpr Color kTrackColor{0.23f, 0.21f, 0.16f};
 
+constexpr Vector2 kKnobSize{10, 18};
+constexpr float kSliderThumbWidth = 16;
+
 // The settings and the codex are laid out in frames of their own, which reach beyond the canvas.
 constexpr Rect kSettingsFrame{-106, 0, 1386, 700};
 constexpr Rect kCodexFrame{-120, 0, 1400, 720};
@@ -90,8 +93,12 @@ void DesktopMenu::Slider(float y, const SettingSlider& slider) const {
     Text({1028, y, 124, 35}, slider.Reading(), {26, true});
     Gui::Fill(track, kTrackColor);
     Gui::Fill({track.x, track.y, knob, track.height}, kInk);
-    Gui::Fill({track.x + knob - 5, y + 51, 10, 18}, kInk);
-    if (slider.Set(Gui::InvisibleSlider({341, y + 44, 809, 34}, slider.Value(), slider.minimum, slider.maximum, 16))) {
+    Gui::Fill({track.x + knob - kKnobSize.x / 2, y + 51, kKnobSize.x, kKnobSize.y}, kInk);
+
+    // The knob is centred on the ends of the track, so half of it lies beyond them. The control reaches out by half its
+    // thumb on either side, which both takes in the whole knob and puts the thumb's centre where the knob is drawn.
+    const Rect control{track.x - kSliderThumbWidth / 2, y + 44, track.width + kSliderThumbWidth, 34};
+    if (slider.Set(Gui::InvisibleSlider(control, slider.Value(), slider.minimum, slider.maximum, kSliderThumbWidth))) {
         RodedLanguageMenu::ApplySettings();
     }
 }
@@ -255,9 +262,9 @@ void DesktopMenu::DrawConfirm() {
     }
     if (Button({370, 480, 253, 48}, T("cancel"))) {
         display.RevertDisplay();
-        menu.view.confirmation = RodedLanguageMenu::Action::None;
+        menu.DropConfirmation();
     }
-    if (Button({657, 480, 253, 48}, T("confirm"))) {
+    if (Button({657, 480, 253, 48}, display.Previewing() ? T("confirm") : menu.ConfirmLabel())) {
         display.ConfirmDisplay();
         menu.Confirm();
     }

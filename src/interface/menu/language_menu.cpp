@@ -77,9 +77,10 @@ void RodedLanguageMenu::Update() {
     }
 }
 
-// On the desktop a timed action is left to end first. A phone can be interrupted at any moment anyway.
+// On the desktop a timed action is left to end first, unless it is stuck on a save that keeps failing. A phone can be
+// interrupted at any moment anyway.
 bool RodedLanguageMenu::MayOpenNow() const {
-    const bool occupied = room->Busy() || room->IssuingSwords() || !room->player->Enabled();
+    const bool occupied = (room->Busy() && !room->SaveWaits()) || room->IssuingSwords() || !room->player->Enabled();
     return !occupied || RodedMobileInput::Enabled() || room->StartScreenActive() || room->TutorialActive() ||
            room->FinalJudgementAllowsMovement();
 }
@@ -89,7 +90,7 @@ void RodedLanguageMenu::StepBack() {
     if (display.Previewing()) {
         display.RevertDisplay();
     } else if (view.confirmation != Action::None) {
-        view.confirmation = Action::None;
+        DropConfirmation();
     } else {
         GoBack();
     }
@@ -172,23 +173,55 @@ const std::string& RodedLanguageMenu::Question() const {
     if (view.confirmation == Action::Restart) {
         return T("confirmRestart");
     }
+    if (view.unsaved) {
+        return T(view.confirmation == Action::Title ? "unsavedTitle" : "unsavedQuit");
+    }
     return T(view.confirmation == Action::Title ? "confirmTitle" : "confirmQuit");
 }
 
+const std::string& RodedLanguageMenu::ConfirmLabel() const {
+    return T(view.unsaved ? "leaveUnsaved" : "confirm");
+}
+
 void RodedLanguageMenu::Confirm() {
-    if (const Action action = std::exchange(view.confirmation, Action::None); action != Action::None) {
+    const Action action = std::exchange(view.confirmation, Action::None);
+    if (std::exchange(view.unsaved, false)) {
+        if (MayLeave()) {
+            Leave(action);
+        }
+    } else if (action != Action::None) {
         ExecuteAction(action);
     }
 }
 
+void RodedLanguageMenu::DropConfirmation() {
+    view.confirmation = Action::None;
+    view.unsaved = false;
+}
+
 bool RodedLanguageMenu::ExecuteAction(Action action) {
-    if (PlayGates::StoreBlocks() || transitioning ||
-        !(action == Action::Restart ? room->DiscardSavedRun() : room->SaveBeforeLeaving())) {
+    if (!MayLeave()) {
         return false;
     }
     if (action == Action::Restart) {
+        if (!room->DiscardSavedRun()) {
+            return false;
+        }
         RodedTutorialProgress::Restart();
+    } else if (!room->SaveBeforeLeaving()) {
+        view.confirmation = action;
+        view.unsaved = true;
+        return false;
     }
+    Leave(action);
+    return true;
+}
+
+bool RodedLanguageMenu::MayLeave() const {
+    return !PlayGates::StoreBlocks() && !transitioning;
+}
+
+void RodedLanguageMenu::Leave(Action action) {
     RodedAchievements::Flush();
     transitioning = true;
     Close();
@@ -197,7 +230,6 @@ bool RodedLanguageMenu::ExecuteAction(Action action) {
     } else {
         World::Current().ReloadScene();
     }
-    return true;
 }
 
 void RodedLanguageMenu::ReadSaveSlots() {
@@ -233,7 +265,7 @@ void RodedLanguageMenu::Select(const SaveSlot& slot) {
 void RodedLanguageMenu::ApplySettings() {
     RodedUserSettings::Apply();
     RodedMobileQuality::Apply();
-    RodedUserSettings::Save();
+    RodedUserSettings::SaveChange();
     RodedFramePacing::Refresh();
 }
 

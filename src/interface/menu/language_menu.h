@@ -47,6 +47,9 @@ public:
         Page page = Page::Home;
         SettingsTab settingsTab = SettingsTab::List;
         Action confirmation = Action::None;
+
+        /// The run could not be saved, and the confirmation asks whether to leave without it.
+        bool unsaved = false;
         bool glossary = false;
 
         /// Of a text that touch shows a page at a time.
@@ -74,12 +77,15 @@ public:
     std::span<const HomeEntry> HomeEntries() const;
     void Choose(const HomeEntry& entry);
 
-    /// The heading of the page, and the question of the pending confirmation.
+    /// The heading of the page, and the question of the pending confirmation with the text of its button.
     const std::string& Heading() const;
     const std::string& Question() const;
+    const std::string& ConfirmLabel() const;
 
-    /// Carries out the pending action. When the run cannot be saved or discarded, the menu just stays open.
+    /// Carries out the pending action. When the run cannot be discarded, the menu just stays open; when it cannot be
+    /// saved, the menu says so and asks whether to leave without saving.
     void Confirm();
+    void DropConfirmation();
 
     std::span<const SaveSlot> SaveSlots() const { return slots; }
     bool CanSelect(const SaveSlot& slot) const;
@@ -102,6 +108,8 @@ private:
     bool PlayerResumes() const;
     void ReadSaveSlots();
     bool ExecuteAction(Action action);
+    bool MayLeave() const;
+    void Leave(Action action);
 
     Handle<Workshop> room;
     ModalPause pause;

@@ -114,9 +114,9 @@ void TouchMenu::DrawPagedText(const Rect& rect, std::string_view text) {
 
 std::string TouchMenu::Context() const {
     const RodedLanguageMenu::View& view = menu.view;
-    return fmt::format("menu/{}/{}/{}/{}/{}/{}/{}", static_cast<int>(view.page), static_cast<int>(view.settingsTab),
-                       static_cast<int>(view.confirmation), view.glossary, view.detailPage, menu.codex.Context(),
-                       RodedLocalization::LanguageCode());
+    return fmt::format("menu/{}/{}/{}/{}/{}/{}/{}/{}", static_cast<int>(view.page), static_cast<int>(view.settingsTab),
+                       static_cast<int>(view.confirmation), view.unsaved, view.glossary, view.detailPage,
+                       menu.codex.Context(), RodedLocalization::LanguageCode());
 }
 
 void TouchMenu::Draw() {
@@ -153,8 +153,10 @@ bool TouchMenu::DrawCloseButton() {
         return false;
     }
     menu.PlayClick();
-    if (std::exchange(menu.view.confirmation, Action::None) == Action::None) {
+    if (menu.view.confirmation == Action::None) {
         menu.GoBack();
+    } else {
+        menu.DropConfirmation();
     }
     return true;
 }
@@ -287,9 +289,9 @@ void TouchMenu::DrawConfirm() {
     RodedMobileGUI::Label({145, 135, 670, 155}, menu.Question(), font, 28, TextAnchor::MiddleCenter,
                           RodedWoodenGUI::Ready() ? kParchmentInk : RodedMobileGUI::kTextColor);
     if (Button({140, 330, 310, 68}, T("cancel"))) {
-        menu.view.confirmation = Action::None;
+        menu.DropConfirmation();
     }
-    if (Button({510, 330, 310, 68}, T("confirm"))) {
+    if (Button({510, 330, 310, 68}, menu.ConfirmLabel())) {
         menu.Confirm();
     }
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/save/save_store.h"
+#include "model/save/write_retry.h"
 
 namespace Quorvane {
 
@@ -36,16 +37,24 @@ public:
 
     /// Saves now. False when there are changes and they could not be saved.
     bool Flush() {
-        if (Unsaved() && RodedSaveStore::Write(name, *record)) {
-            dirty = false;
+        if (Unsaved()) {
+            const bool written = RodedSaveStore::Write(name, *record);
+            retry.Note(written);
+            dirty = !written;
         }
         return !dirty;
     }
 
-    /// Saves in the background, unless the store is busy. A change made meanwhile is left for the next save.
+    /// Saves in the background, unless the store is busy or the last write failed a moment ago. A change made meanwhile
+    /// is left for the next save.
     void SaveDeferred() {
-        if (Unsaved()) {
+        // A write that has ended must tell how it went before the next is thought of.
+        if (!RodedSaveStore::DeferredBusy()) {
+            RodedSaveStore::FlushDeferred();
+        }
+        if (Unsaved() && retry.Due()) {
             RodedSaveStore::WriteDeferred(name, *record, [this, saved = revision](bool written) {
+                retry.Note(written);
                 if (written && revision == saved) {
                     dirty = false;
                 }
@@ -57,6 +66,7 @@ public:
         record.reset();
         dirty = false;
         ++revision;
+        retry = {};
     }
 
 private:
@@ -74,6 +84,7 @@ private:
     std::string root;
     bool dirty = false;
     std::uint64_t revision = 0;
+    WriteRetry retry;
 };
 
 }  // namespace Quorvane

@@ -52,8 +52,8 @@ bool RodedEconomy::FinishFever(SwordState& sword, const RodedCampaign& run, cons
     if (!sword.broken && run.Owns("headless")) {
         const int gradeBefore = sword.grade;
         Receipt(sword, balance).AddGrade("headless", 1);
-        sword.value = Value(sword, balance);
-        effects.peak = std::max(effects.peak, sword.value);
+        // The new grade may bring a relic's factor with it, as a struck one does.
+        RefreshValue(sword, run, balance);
         effects.feverEndBonus = sword.grade - gradeBefore;
     }
     return true;

@@ -11,6 +11,8 @@
 namespace Quorvane {
 namespace {
 
+constexpr std::string_view kSpentPrefix = "adpass_refresh_run_";
+
 constexpr int kAccountSchema = 1;
 constexpr int kSpentSchema = 2;
 constexpr int kLegacySchema = 1;
@@ -54,15 +56,19 @@ std::string RodedAdPassStore::LegacyRunId(int slot) {
     return fmt::format("legacy_slot_{}", slot);
 }
 
+bool RodedAdPassStore::UsableRunId(std::string_view runId) {
+    return !runId.empty() && RodedSaveValidation::ValidDocumentName(fmt::format("{}{}", kSpentPrefix, runId));
+}
+
 RodedAdPassStore::RodedAdPassStore(int slot, std::string runId)
     : slot(slot),
       runId(std::move(runId)),
       boundRoot(RodedSaveStore::FullRoot()),
-      spentDocument("adpass_refresh_run_" + this->runId) {
+      spentDocument(fmt::format("{}{}", kSpentPrefix, this->runId)) {
     if (slot < 1 || slot > RodedSaveSlots::Count) {
         throw std::out_of_range("slot");
     }
-    if (this->runId.empty() || !RodedSaveValidation::ValidDocumentName(spentDocument)) {
+    if (!UsableRunId(this->runId)) {
         throw std::invalid_argument("Invalid pass run identifier (runId)");
     }
     Reload();

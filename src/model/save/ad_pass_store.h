@@ -49,6 +49,9 @@ public:
     /// The id of a run that was saved before runs had one.
     static std::string LegacyRunId(int slot);
 
+    /// Whether `runId` can name the document of a run's free reroll.
+    static bool UsableRunId(std::string_view runId);
+
     /// Throws `std::out_of_range` for an unknown slot, and `std::invalid_argument` for an id unfit to name a document.
     RodedAdPassStore(int slot, std::string runId);
     explicit RodedAdPassStore(int slot) : RodedAdPassStore(slot, LegacyRunId(slot)) {}

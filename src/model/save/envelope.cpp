@@ -36,10 +36,11 @@ std::string DocumentPath(std::string_view root, std::string_view name) {
 }
 
 std::string ReadPayload(const std::string& path) {
-    if (Files::Size(path) > kLargestFile) {
+    const std::optional<std::string> bytes = Files::ReadAtMost(path, kLargestFile);
+    if (!bytes) {
         throw std::runtime_error("Oversized save");
     }
-    std::optional<Envelope> envelope = ParseEnvelope(Files::Read(path));
+    std::optional<Envelope> envelope = ParseEnvelope(*bytes);
     if (!envelope || envelope->version != kEnvelopeVersion || envelope->payload.empty() ||
         Hash(envelope->payload) != envelope->checksum) {
         throw std::runtime_error("Invalid save envelope");

@@ -40,6 +40,22 @@ public:
         return errors.empty() ? kNone : errors.front().text;
     }
 
+    /// True when this is not the failure that was last told of the document's writes.
+    bool NewWriteFailure(std::string_view name, std::string_view message) {
+        const auto [told, first] = toldWriteFailures.try_emplace(std::string(name), message);
+        return first || std::exchange(told->second, std::string(message)) != message;
+    }
+
+    /// True when a failure of the document's writes had been told.
+    bool WriteRecovered(std::string_view name) {
+        const auto told = toldWriteFailures.find(name);
+        if (told == toldWriteFailures.end()) {
+            return false;
+        }
+        toldWriteFailures.erase(told);
+        return true;
+    }
+
 private:
     struct Error {
         std::string name;
@@ -47,6 +63,7 @@ private:
     };
 
     std::vector<Error> errors;
+    std::map<std::string, std::string, std::less<>> toldWriteFailures;
 };
 
 struct PendingWrite {
@@ -88,12 +105,20 @@ void Report(Ledger& ledger, std::string_view logPrefix, std::string_view name, s
     Log::Warning("{}{}: {}", logPrefix, name, message);
 }
 
+// A disk that stays full fails every write of a document in the same way, and the log would fill as fast as the
+// writes are retried: a failure is told once, and again when it changes or the document has been written after all.
 bool Conclude(Ledger& ledger, std::string_view logPrefix, std::string_view name,
               const std::optional<std::string>& failure) {
     if (failure) {
-        Report(ledger, logPrefix, name, *failure);
+        ledger.SetError(name, *failure);
+        if (ledger.NewWriteFailure(name, *failure)) {
+            Log::Warning("{}{}: {}", logPrefix, name, *failure);
+        }
     } else {
         ledger.ClearError(name);
+        if (ledger.WriteRecovered(name)) {
+            Log::Info("{}{}: written again", logPrefix, name);
+        }
     }
     return !failure;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/strings/utf8.h"
 #include "model/forms/weapon_forms.h"
+#include "model/save/ad_pass_store.h"
 #include "model/save/discoveries.h"
 #include "model/save/saved_run.h"
 
@@ -128,9 +129,15 @@ bool Swords(const std::vector<RodedSavedSword>& swords) {
            std::ranges::count(swords, SwordState::Place::Anvil, &RodedSavedSword::place) <= 1;
 }
 
+// A run without an id is given one when its ad pass is bound; a run whose id names no document could never start.
+bool PassRunId(std::string_view id) {
+    return id.empty() || RodedAdPassStore::UsableRunId(id);
+}
+
 bool Campaign(const RodedCampaign& run) {
-    return Within(run.round, 1, kLastRound) && run.relics.size() == RodedCampaign::kRelicSlots &&
-           run.offers.size() == RodedCampaign::kOfferSlots && (!run.tapRewindGiftClaimed || run.tapRewindGiftOffered) &&
+    return Within(run.round, 1, kLastRound) && PassRunId(run.adPassRunId) &&
+           run.relics.size() == RodedCampaign::kRelicSlots && run.offers.size() == RodedCampaign::kOfferSlots &&
+           (!run.tapRewindGiftClaimed || run.tapRewindGiftOffered) &&
            Within(run.starterRelicState, RodedCampaign::kStarterNotOffered, RodedCampaign::kStarterChosen) &&
            Within(run.inheritCharge, 0, RodedSwordEffects::kFullCharge) &&
            Within(run.inheritanceChargeGrant, 0, RodedSwordEffects::kFullCharge) && run.paidRerolls >= 0 &&

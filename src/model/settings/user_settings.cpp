@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/save/save_store.h"
+#include "model/save/write_retry.h"
 
 namespace Quorvane {
 namespace {
@@ -17,6 +18,8 @@ constexpr int kShortest = 480;
 constexpr int kTallest = 4320;
 
 std::optional<RodedSettingsData> data;
+WriteRetry retry;
+bool changeWaits = false;
 SettingsDevice* connectedDevice = nullptr;
 std::atomic<float> effectsGain = 1;
 std::atomic<float> furnaceGain = 1;
@@ -79,7 +82,24 @@ void RodedUserSettings::ApplyDisplay() {
 
 bool RodedUserSettings::Save() {
     Clamp();
-    return RodedSaveStore::Write(kDocument, Data());
+    const bool written = RodedSaveStore::Write(kDocument, Data());
+    retry.Note(written);
+    changeWaits = !written;
+    return written;
+}
+
+void RodedUserSettings::SaveChange() {
+    if (retry.Due()) {
+        Save();
+    } else {
+        changeWaits = true;
+    }
+}
+
+void RodedUserSettings::SaveWhenDue() {
+    if (changeWaits && retry.Due()) {
+        Save();
+    }
 }
 
 void RodedUserSettings::Reload() {
@@ -112,6 +132,8 @@ void RodedUserSettings::Connect(SettingsDevice& device) {
 
 void RodedUserSettings::Reset() {
     data.reset();
+    retry = {};
+    changeWaits = false;
     connectedDevice = nullptr;
     PublishGains(kFactorySettings);
 }

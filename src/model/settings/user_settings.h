@@ -72,7 +72,13 @@ void Apply();
 /// Puts the quality level into effect, and the resolution if one has been chosen.
 void ApplyDisplay();
 
+/// Writes the settings now.
 bool Save();
+
+/// The same for a change that may come in every frame, as a slider moves. For a second after a failed write the change
+/// is only kept, and `SaveWhenDue` writes it.
+void SaveChange();
+void SaveWhenDue();
 
 /// Reads the settings again, from the current save root, and applies the volumes.
 void Reload();

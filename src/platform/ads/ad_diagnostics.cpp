@@ -65,21 +65,94 @@ std::string HideAddress(const Regex::Match& match) {
     return address ? fmt::format("{}://{}/{}", address->scheme, address->host, kRedacted) : "[URL REDACTED]";
 }
 
+// Where the next of these characters lies, for searches that only ever move forward, so that the text between is read
+// once however often it is asked about.
+class NextOf {
+public:
+    NextOf(std::string_view text, std::string_view characters) : text(text), characters(characters) {}
+
+    std::size_t From(std::size_t at) {
+        if (at < searchedFrom || at > found) {
+            searchedFrom = at;
+            found = text.find_first_of(characters, at);
+        }
+        return found;
+    }
+
+private:
+    std::string_view text;
+    std::string_view characters;
+    std::size_t searchedFrom = std::string_view::npos;
+    std::size_t found = 0;
+};
+
+// The value that follows a key: quoted on one line, or else bare up to a separator.
+class SensitiveValues {
+public:
+    explicit SensitiveValues(std::string_view text)
+        : text(text), doubleQuoteEnd(text, "\"\r\n"), singleQuoteEnd(text, "'\r\n") {}
+
+    /// Where the value that begins at `at` ends, if there is one.
+    std::optional<std::size_t> End(std::size_t at) {
+        if (at >= text.size()) {
+            return std::nullopt;
+        }
+        if (text[at] == '"' || text[at] == '\'') {
+            const std::size_t close = (text[at] == '"' ? doubleQuoteEnd : singleQuoteEnd).From(at + 1);
+            if (close != std::string_view::npos && text[close] == text[at]) {
+                return close + 1;
+            }
+        }
+        static const Regex kBare(R"(\G[^\s,;}&]+)");
+        const std::optional<Regex::Match> bare = kBare.Search(text, at);
+        return bare ? std::optional(bare->End()) : std::nullopt;
+    }
+
+private:
+    std::string_view text;
+    NextOf doubleQuoteEnd;
+    NextOf singleQuoteEnd;
+};
+
+// Keeps each key and its separator, and hides the value that follows.
+std::string HideSensitiveValues(std::string_view text) {
+    // The key word "...token", "...password" or "...secret" is only tried where a word begins: tried inside one, it
+    // would read the rest of the word again at every letter.
+    static const Regex kSensitiveKey(
+        R"((?i)["']?(?:(?<![a-z_])[a-z_]*(?:token|password|secret)|media[_-]?key|api[_-]?key|client[_-]?id|)"
+        R"(user[_-]?id|open[_-]?id|union[_-]?id|device[_-]?id|android[_-]?id|oaid|gaid|imei|imsi|mac(?:address)?|)"
+        R"(serial|email|phone|mobile|authorization|cookie)["']?\s*[:=]\s*)");
+    SensitiveValues values(text);
+    std::string hidden;
+    std::size_t copied = 0;
+    std::size_t from = 0;
+    while (const std::optional<Regex::Match> key = kSensitiveKey.Search(text, from)) {
+        const std::optional<std::size_t> valueEnd = values.End(key->End());
+        if (!valueEnd) {
+            std::string_view rest = text.substr(key->Begin());
+            Utf8::Take(rest);
+            from = text.size() - rest.size();
+            continue;
+        }
+        hidden.append(text.substr(copied, key->End() - copied)).append(kRedacted);
+        copied = from = *valueEnd;
+    }
+    return hidden.append(text.substr(copied));
+}
+
 std::string HidePatterns(std::string text) {
     static const Regex kBearer = WithAsciiBoundaries(R"((?i)\bBearer\s+[^\s,;"']+)");
     static const Regex kHeaderValue(R"((?i)((?:authorization|cookie)["']?\s*[:=]\s*+)[^"'\r\n][^\r\n]*)");
-    static const Regex kSensitiveValue(
-        R"((?i)(["']?(?:[a-z_]*(?:token|password|secret)|media[_-]?key|api[_-]?key|client[_-]?id|user[_-]?id|)"
-        R"(open[_-]?id|union[_-]?id|device[_-]?id|android[_-]?id|oaid|gaid|imei|imsi|mac(?:address)?|serial|email|)"
-        R"(phone|mobile|authorization|cookie)["']?\s*[:=]\s*)("[^"\r\n]*"|'[^'\r\n]*'|[^\s,;}&]+))");
     static const Regex kUrl(R"((?i)https?://[^\s<>"']+)");
-    static const Regex kLongIdentifier =
-        WithAsciiBoundaries(R"(\b[A-Za-z0-9_+/=-]{28,}\b|\b\d{11,20}\b|\b[\w.+-]+@[\w.-]+\.[A-Za-z]{2,}\b|)"
-                            R"(\b(?:\d{1,3}\.){3}\d{1,3}\b|\b(?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}\b)");
+    // An address begins where a run of the characters that it may hold begins, or where the last match ended: tried
+    // inside such a run, it would read the rest of the run again at every character.
+    static const Regex kLongIdentifier = WithAsciiBoundaries(
+        R"(\b[A-Za-z0-9_+/=-]{28,}\b|\b\d{11,20}\b|\b(?:\G|(?<![\w.+-]))[\w.+-]+@[\w.-]+\.[A-Za-z]{2,}\b|)"
+        R"(\b(?:\d{1,3}\.){3}\d{1,3}\b|\b(?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}\b)");
 
     text = kBearer.Replace(text, "Bearer [REDACTED]");
     text = kHeaderValue.Replace(text, "$1[REDACTED]");
-    text = kSensitiveValue.Replace(text, "$1[REDACTED]");
+    text = HideSensitiveValues(text);
     text = kUrl.Replace(text, HideAddress);
     return kLongIdentifier.Replace(text, kRedacted);
 }

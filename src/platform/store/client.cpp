@@ -41,16 +41,22 @@ void Tell(std::vector<OutcomeHandler>& waiting, const Outcome& outcome) {
 
 }  // namespace
 
+// What follows the store's answer runs in the next frame, also when the answer comes on the main thread: never inside
+// the store's own call, which may not expect to be entered again.
 class NativeTapTapClient::InitCallback final : public StorePackage::InitListener {
 public:
     explicit InitCallback(OutcomeHandler completion) : completion(std::move(completion)) {}
 
-    void OnInitSuccess() override { completion({}); }
+    void OnInitSuccess() override { Complete({}); }
     void OnInitFail(int code, std::string_view /*text*/) override {
-        completion(Outcome::Failure(fmt::format("TapTap 初始化失败（{}），请重试。", code)));
+        Complete(Outcome::Failure(fmt::format("TapTap 初始化失败（{}），请重试。", code)));
     }
 
 private:
+    void Complete(Outcome outcome) const {
+        MainThread::Post([completion = completion, outcome = std::move(outcome)] { completion(outcome); });
+    }
+
     OutcomeHandler completion;
 };
 

@@ -3,6 +3,7 @@
 #include "dragon/dragon_tribute.h"
 #include "dragon/tribute/tribute_gate.h"
 #include "engine/core/data/record_copy.h"
+#include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "model/progress/achievements.h"
@@ -11,8 +12,10 @@
 #include "model/save/save_slots.h"
 #include "model/save/save_store.h"
 #include "model/save/save_validation.h"
+#include "model/settings/user_settings.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
+#include "workshop/play_gates.h"
 #include "workshop/weapon_rack_slot.h"
 
 namespace Quorvane {
@@ -20,7 +23,6 @@ namespace {
 
 constexpr float kLookInterval = 2;
 constexpr float IdleCheckpointInterval = 15;
-constexpr float kRetrySeconds = 1;
 constexpr float kRetryNoticeSeconds = 3;
 
 // The opening's checkpoint once the starter relic has been taken.
@@ -85,6 +87,7 @@ bool RunSaver::SaveRunNow() {
         return true;
     }
     const bool written = RodedSaveStore::Write(RunDocument(), CaptureRun());
+    retry.Note(written);
     if (written) {
         RememberCheckpointPose();
     }
@@ -101,19 +104,24 @@ bool RunSaver::DiscardSavedRun() {
 }
 
 Routine RunSaver::SaveWhileLocked() {
-    for (bool retried = false;; retried = true) {
-        room.SetBusy(false);
-        const bool written = SaveRunNow();
-        room.SetBusy(true);
-        if (written) {
-            if (retried) {
-                room.ClearLocalizedNotice();
-            }
-            co_return;
-        }
-        ShowRetryNotice();
-        co_await WaitReal(kRetrySeconds);
+    if (!SaveLockedRun()) {
+        waiting = true;
+        const ScopeExit waited([this] { waiting = false; });
+        do {
+            ShowRetryNotice();
+            co_await WaitReal(WriteRetry::kSeconds);
+        } while (!SaveLockedRun());
+        room.ClearLocalizedNotice();
     }
+    // What follows is a dialog, which must not open under the menu.
+    co_await WaitUntil([] { return !PlayGates::MenuOpen(); });
+}
+
+// The lock keeps the player's hands still while the sequence waits; the run is saved as that sequence holds it.
+bool RunSaver::SaveLockedRun() {
+    room.SetBusy(false);
+    const ScopeExit relock([this] { room.SetBusy(true); });
+    return SaveRunNow();
 }
 
 void RunSaver::ShowRetryNotice() const {
@@ -124,9 +132,17 @@ bool RunSaver::TryQueueRunCheckpoint() {
     if (!CanSaveRun() || RodedSaveStore::DeferredBusy()) {
         return false;
     }
+    // A write that has ended must tell how it went before the next is thought of.
+    RodedSaveStore::FlushDeferred();
+    if (!retry.Due()) {
+        return false;
+    }
     const auto retryOnFailure = [owner = Handle(&room)](bool written) {
-        if (!written && owner) {
-            owner->saver.RequestCheckpoint();
+        if (owner) {
+            owner->saver.retry.Note(written);
+            if (!written) {
+                owner->saver.RequestCheckpoint();
+            }
         }
     };
     const bool queued = RodedSaveStore::WriteDeferred(RunDocument(), CaptureRun(), retryOnFailure);
@@ -169,6 +185,7 @@ void RunSaver::LateUpdate() {
     }
     RodedAchievements::SaveDeferred();
     RodedCodex::SaveDiscoveryDeferred();
+    RodedUserSettings::SaveWhenDue();
     if (CanSaveRun() && !RodedSaveStore::DeferredBusy() && CheckpointDue()) {
         TryQueueRunCheckpoint();
     }

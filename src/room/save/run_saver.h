@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/save/saved_run.h"
+#include "model/save/write_retry.h"
 #include "workshop/workshop.h"
 
 namespace Quorvane {
@@ -37,9 +38,15 @@ public:
     bool SaveRunNow();
     bool DiscardSavedRun();
 
-    /// For a sequence that holds the lock and must not go on unsaved. It tries until it succeeds, and says so
-    /// meanwhile.
+    /// For a sequence that holds the lock and must not go on unsaved. It tries once a second until it succeeds, and
+    /// says so meanwhile. The menu may open while it waits, and the sequence goes on only once the menu has closed.
     Routine SaveWhileLocked();
+
+    /// A sequence is stuck in `SaveWhileLocked`.
+    bool Waiting() const { return waiting; }
+
+    /// Saves the run as it stands in the locked sequence, which leaves it no different.
+    bool SaveLockedRun();
 
     void RequestCheckpoint() { checkpointRequested = true; }
     bool TryQueueRunCheckpoint();
@@ -72,6 +79,8 @@ private:
     int slot = 1;
     State state = State::Disarmed;
     bool checkpointRequested = false;
+    bool waiting = false;
+    WriteRetry retry;
 
     // Real time: when to look for changes next, and when to save even without any.
     float nextCheckpoint = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "look/interaction_outline.h"
+#include "look/mobile_memory.h"
 #include "look/scene_look.h"
 #include "model/rules/fever.h"
 #include "sword/body/sword_collision.h"
@@ -169,6 +170,12 @@ void RodedSwordEvolution::ReplaceModel(const RodedWeaponFormDefinition& definiti
     pose.ForgetFit();
     pose.ApplyPose(*room, *sword, form, true);
     RodedSwordCollision::Fit(*sword, *form.model);
+
+    // What the anvil and the colliders need of the meshes has been taken, so a phone may let go of them now.
+    pose.MeasureLanding(*room, *sword, form);
+    if (!form.model->GetComponent<RodedMobileMeshMemory>()) {
+        form.model->AddComponent<RodedMobileMeshMemory>();
+    }
 }
 
 void RodedSwordEvolution::ApplyMaterials() {

@@ -1,5 +1,7 @@
 #include "sword/form/work_pose.h"
 
+#include <map>
+
 #include "engine/core/time.h"
 #include "sword/body/weapon_geometry.h"
 #include "sword/sword.h"
@@ -10,6 +12,19 @@ namespace {
 constexpr float kAuthoredWorkbenchMaximumSize = 1;
 constexpr float kSmallestSize = 0.001f;
 constexpr float kLeastTippingLift = 0.02f;
+
+// The hammer may land this many steps to either side of the contact along the blade, each this long.
+constexpr int kLandingSteps = 12;
+constexpr float kLandingStep = 0.02f;
+
+// A landing that is no more than this above the lowest is as low; one whose face stands no more than this further above
+// the body under its middle is as flush.
+constexpr float kLowEnough = 0.02f;
+constexpr float kFlush = 0.003f;
+
+// Where the hammer lands on each form, in the form's own space. It is measured on the meshes, which a phone lets go of
+// once they are drawn, and it is the same at every stay on the anvil.
+std::map<int, Vector3> landings;
 
 /// How far `b` turns to the left of `a`.
 float Turn(Vector2 a, Vector2 b) {
@@ -61,6 +76,133 @@ Quaternion RestingTilt(std::span<const Vector3> points, const Matrix4& lying, Ve
     return Quaternion::FromTo(edge, along * (to.x - from.x));
 }
 
+// The highest point of a triangle within a round column, or nothing when the two do not meet. A height that is linear
+// over the part of the triangle in the column is highest at one of its corners: a corner of the triangle, a crossing of
+// an edge and the circle, or the point of the circle uphill of its middle.
+std::optional<float> HighestWithin(const std::array<Vector3, 3>& corners, Vector2 middle, float radius) {
+    const auto flat = [](Vector3 point) { return Vector2{point.x, point.z}; };
+    std::optional<float> highest;
+    const auto consider = [&](float height) { highest = std::max(highest.value_or(height), height); };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Vector3 from = corners[i];
+        const Vector3 to = corners[(i + 1) % 3];
+        if ((flat(from) - middle).LengthSquared() <= radius * radius) {
+            consider(from.y);
+        }
+        const Vector2 start = flat(from) - middle;
+        const Vector2 along = flat(to) - flat(from);
+        const float a = along.LengthSquared();
+        const float b = 2 * Dot(start, along);
+        const float c = start.LengthSquared() - radius * radius;
+        const float discriminant = b * b - 4 * a * c;
+        if (a < 1e-12f || discriminant < 0) {
+            continue;
+        }
+        for (const float sign : {-1.0f, 1.0f}) {
+            const float t = (-b + sign * std::sqrt(discriminant)) / (2 * a);
+            if (t >= 0 && t <= 1) {
+                consider(Lerp(from.y, to.y, t));
+            }
+        }
+    }
+    const Vector3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]);
+    if (std::abs(normal.y) < 1e-9f) {
+        return highest;
+    }
+    const Vector2 uphill = Vector2{-normal.x, -normal.z} / normal.y;
+    const Vector2 top = middle + (uphill.LengthSquared() > 1e-12f ? uphill.Normalized() * radius : Vector2{});
+    const auto side = [&](Vector3 p, Vector3 q) { return Turn(flat(q) - flat(p), top - flat(p)); };
+    const float ab = side(corners[0], corners[1]);
+    const float bc = side(corners[1], corners[2]);
+    const float ca = side(corners[2], corners[0]);
+    if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+        consider(corners[0].y + Dot(uphill, top - flat(corners[0])));
+    }
+    return highest;
+}
+
+// Every triangle of the active solid body as `toWorld` lays the model. A mesh that has given up its data has none.
+template <class Visit>
+void ForEachLaidTriangle(const Transform& model, const Matrix4& toWorld, Visit&& visit) {
+    RodedWeaponGeometry::ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
+        const Matrix4 partToWorld = toWorld * RodedWeaponGeometry::PartToFrame(part, model);
+        const MeshData& data = part.mesh->Data();
+        for (const std::vector<std::uint32_t>& indices : data.submeshes) {
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                visit(std::array{partToWorld.Point(data.positions[indices[i]]),
+                                 partToWorld.Point(data.positions[indices[i + 1]]),
+                                 partToWorld.Point(data.positions[indices[i + 2]])});
+            }
+        }
+    });
+}
+
+// Where along the blade the hammer's face should land. A tall guard, crown or pair of wings near the contact would
+// stand in the way of the hammer's head, whose rings are `head`. The head rests on the highest point beneath it, and so
+// passes into nothing. It lands where that is low, then where its face comes nearest to the body right under its
+// middle, then nearest to the contact. Nothing comes of it without a head, when the meshes have no data, or when no
+// spot has the body beneath it.
+std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
+                               std::span<const Vector2> head) {
+    if (head.empty()) {
+        return std::nullopt;
+    }
+    struct Spot {
+        Vector2 middle;
+        std::optional<float> under;
+        std::optional<float> face;
+
+        float Gap() const { return *face - *under; }
+    };
+    const Vector3 along = ProjectOnPlane(toWorld.Direction(kUp), kUp).Normalized();
+    std::vector<Spot> spots;
+    for (int step = 0; step <= 2 * kLandingSteps; ++step) {
+        const int away = (step + 1) / 2 * (step % 2 == 0 ? 1 : -1);
+        const Vector3 point = contact + along * (kLandingStep * static_cast<float>(away));
+        spots.push_back({{point.x, point.z}});
+    }
+    float reach = 0;
+    for (const Vector2 ring : head) {
+        reach = std::max(reach, ring.x);
+    }
+    const auto raise = [](std::optional<float>& height, std::optional<float> candidate) {
+        if (candidate) {
+            height = std::max(height.value_or(*candidate), *candidate);
+        }
+    };
+    ForEachLaidTriangle(model, toWorld, [&](const std::array<Vector3, 3>& corners) {
+        Vector2 low{corners[0].x, corners[0].z};
+        Vector2 high = low;
+        for (const Vector3 corner : corners) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.z)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.z)};
+        }
+        for (Spot& spot : spots) {
+            if (spot.middle.x + reach < low.x || spot.middle.x - reach > high.x || spot.middle.y + reach < low.y ||
+                spot.middle.y - reach > high.y) {
+                continue;
+            }
+            raise(spot.under, HighestWithin(corners, spot.middle, 0));
+            for (const Vector2 ring : head) {
+                const std::optional<float> top = HighestWithin(corners, spot.middle, ring.x);
+                raise(spot.face, top ? std::optional(*top - ring.y) : std::nullopt);
+            }
+        }
+    });
+    std::erase_if(spots, [](const Spot& spot) { return !spot.under; });
+    if (spots.empty()) {
+        return std::nullopt;
+    }
+    for (Spot& spot : spots) {
+        raise(spot.face, spot.under);
+    }
+    const float lowest = *std::ranges::min(spots, {}, [](const Spot& spot) { return *spot.face; }).face;
+    std::erase_if(spots, [&](const Spot& spot) { return *spot.face > lowest + kLowEnough; });
+    const float flattest = std::ranges::min(spots, {}, &Spot::Gap).Gap();
+    const Spot& best = *std::ranges::find_if(spots, [&](const Spot& spot) { return spot.Gap() <= flattest + kFlush; });
+    return Vector3{best.middle.x, *best.face, best.middle.y};
+}
+
 }  // namespace
 
 void WorkPose::ApplyPose(Workbench& room, const OrnakSword& sword, const ShownForm& form, bool immediate) {
@@ -95,7 +237,7 @@ void WorkPose::FollowContact(Workbench& room, const ShownForm& form) const {
     if (form.visual) {
         form.visual->SetLocalPosition({});
     }
-    room.strikeContact->SetPosition(form.ContactWorld());
+    room.strikeContact->SetPosition(form.ContactWorld() + (fit ? fit->landing : Vector3{}));
 }
 
 void WorkPose::RestoreWork(Workbench* room) {
@@ -134,15 +276,21 @@ WorkPose::Fit WorkPose::Target(const Workbench& room, const OrnakSword& sword, c
         return {kUnmeasuredWorkPosition, RodedWeaponGeometry::RestScale(form.id), Quaternion::Euler(kWorkEuler)};
     }
     if (!fit) {
-        fit = PrepareAuthoredWorkPose(room, sword, form);
+        fit = PrepareAuthoredWorkPose(room, sword, form, borrowed->contact);
     }
     return *fit;
 }
 
+void WorkPose::MeasureLanding(const Workbench& room, const OrnakSword& sword, const ShownForm& form) {
+    if (form.authored && !landings.contains(form.id)) {
+        PrepareAuthoredWorkPose(room, sword, form, borrowed ? borrowed->contact : room.strikeContact->LocalPosition());
+    }
+}
+
 // The sword may still be on its way, so the form is measured as it will lie once the sword has reached the socket.
 // The middle of its underside is then to be where the strike contact was.
-WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword,
-                                                const ShownForm& form) const {
+WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword, const ShownForm& form,
+                                                Vector3 originalContact) {
     const Transform& socket = *room.anvilSocket;
     const Transform& root = form.Root();
     const Matrix4 atSocket = Matrix4::Compose(socket.Position(), socket.Rotation(), sword.GetTransform().WorldScale());
@@ -165,9 +313,15 @@ WorkPose::Fit WorkPose::PrepareAuthoredWorkPose(const Workbench& room, const Orn
     const Bounds support = RodedWeaponGeometry::Support(root, lying).value_or(body.Transformed(lying));
 
     const Transform* parent = room.strikeContact->Parent();
-    const Vector3 struck = parent ? parent->PointToWorld(borrowed->contact) : borrowed->contact;
+    const Vector3 struck = parent ? parent->PointToWorld(originalContact) : originalContact;
     const Vector3 underside{support.center.x, support.Min().y, support.center.z};
-    return {atSocket.Inverse().Direction(struck - underside), scale, turn};
+    const Matrix4 laid = Matrix4::Compose(struck - underside) * lying;
+    if (const std::optional<Vector3> landing = Landing(root, laid, laid.Point(contact), room.strikeHead)) {
+        landings[form.id] = laid.Inverse().Point(*landing);
+    }
+    const auto landing = landings.find(form.id);
+    return {atSocket.Inverse().Direction(struck - underside), scale, turn,
+            landing == landings.end() ? Vector3{} : laid.Point(landing->second) - laid.Point(contact)};
 }
 
 }  // namespace Quorvane

@@ -28,6 +28,10 @@ public:
     /// The form has changed, and must be fitted to the anvil afresh.
     void ForgetFit() { fit.reset(); }
 
+    /// Finds where the hammer will land on a form, wherever its sword is now, if that is not known yet. It reads the
+    /// form's meshes, so it must come before they give up their data.
+    void MeasureLanding(const Workbench& room, const OrnakSword& sword, const ShownForm& form);
+
     /// Ends the work and gives back what was borrowed, if the room is still there.
     void RestoreWork(Workbench* room);
 
@@ -42,11 +46,15 @@ private:
         Vector3 position;
         float scale = 0;
         Quaternion rotation;
+
+        /// Where the hammer's face meets the form, from its contact, in the room's space.
+        Vector3 landing;
     };
 
     void SetWorking(Workbench& room, const ShownForm& form, bool working);
     Fit Target(const Workbench& room, const OrnakSword& sword, const ShownForm& form);
-    Fit PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword, const ShownForm& form) const;
+    static Fit PrepareAuthoredWorkPose(const Workbench& room, const OrnakSword& sword, const ShownForm& form,
+                                       Vector3 originalContact);
 
     std::optional<Borrowed> borrowed;
     std::optional<Fit> fit;

@@ -22,7 +22,7 @@ void GameMount::OnStart() {
     }
     foundContact = room->strikeContact->LocalPosition();
     foundCamera = room->GetWorkCamera();
-    rig->contactSurface = contactAnchor;
+    PrepareRig(*rig);
     GetTransform().SetLocalScale(Vector3::Uniform(modelScale));
     TakeOver();
     ApplyPose(true);
@@ -102,6 +102,10 @@ void GameMount::OnStrike() const {
 
 FormRig* EvolutionGameMount::FindRig() const {
     return Owner().GetComponent<EvolutionRig>();
+}
+
+void EvolutionGameMount::PrepareRig(FormRig& found) const {
+    found.contactSurface = contactAnchor;
 }
 
 GameMount::Work EvolutionGameMount::WorkSetting() const {

@@ -40,6 +40,7 @@ protected:
     bool Working() const { return working; }
     virtual FormRig* FindRig() const = 0;
     virtual Work WorkSetting() const = 0;
+    virtual void PrepareRig(FormRig& /*found*/) const {}
     virtual void OnWorkChanged() {}
 
 private:
@@ -69,9 +70,11 @@ public:
 private:
     FormRig* FindRig() const override;
     Work WorkSetting() const override;
+    void PrepareRig(FormRig& found) const override;
 };
 
-/// Also holds the model's clips still while it is worked. The model need have neither clips nor a child "Visual".
+/// Also holds the model's clips still while it is worked. The model need have neither clips nor a child "Visual". It
+/// leaves the rig's contact surface as it finds it.
 class RunebladeGameMount final : public GameMount {
 public:
     Vector3 anvilOffset = WorkPose::kUnmeasuredWorkPosition;

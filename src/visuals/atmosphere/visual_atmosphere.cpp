@@ -4,6 +4,7 @@
 #include "engine/core/profile.h"
 #include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
+#include "engine/input/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/materials/texture.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr float kVolumePriority = 35;
 constexpr float kBloom = 0.34f;
 constexpr float kAnimeBloom = 0.12f;
+
+// At quarter resolution, in at most this many steps.
+constexpr int kReducedBloomSteps = 4;
 
 constexpr float kKickSeconds = 0.24f;
 constexpr float kKickRise = 0.055f;
@@ -67,8 +71,9 @@ void RodedVisualAtmosphere::AddVolume() {
     profile.splitToning = {Color{0.483f, 0.503f, 0.496f}, Color{0.518f, 0.505f, 0.482f}, 5.0f};
     profile.filmGrain = {anime ? 0 : 0.25f, 0.72f};
     profile.vignette = {anime ? 0.08f : 0.25f, 0.68f};
-    if (Profile::Current().IsPhone()) {
-        profile.bloom.downscale = profile.bloom.maxIterations = 4;
+    // A machine with a touch screen is taken for a tablet or a small laptop, which the full bloom would slow down.
+    if (Profile::Current().IsPhone() || Application::HasTouchScreen()) {
+        profile.bloom.downscale = profile.bloom.maxIterations = kReducedBloomSteps;
     }
 }
 

@@ -190,8 +190,10 @@ TEST_F(MixerTest, TooManyVoicesSilenceTheLeastImportantAndNeverClip) {
 
     crowd.Stop();
     EXPECT_FLOAT_EQ(HearLeft(0.1).back(), -0.5f);
+    EXPECT_EQ(recorder.GetMixer().LimitedSamples(), 0u);
     least.PlayOneShot(Steady(-1), 3);
     EXPECT_FLOAT_EQ(Peak(Hear(0.1)), 1);
+    EXPECT_EQ(recorder.GetMixer().LimitedSamples(), std::uint64_t{kMixRate / 10 * kMixChannels});
 }
 
 TEST(AudioClock, SourcesRunTheirCourseInRealTimeWithOrWithoutAnOutput) {

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <fstream>
 
+#include <malloc.h>
+
 #include "bench/figure.h"
 #include "engine/scene/world.h"
 #include "harness/player.h"
@@ -20,8 +22,8 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-Testing::GameHarness& StartPlaying(Stage& stage) {
-    Testing::GameHarness& game = stage.Start({.scene = "workshop"});
+Testing::GameHarness& StartPlaying(Stage& stage, Platform platform = Platform::Desktop) {
+    Testing::GameHarness& game = stage.Start({.scene = "workshop", .platform = platform});
     Testing::Player(game).StartGame();
     game.Run(10);
     return game;
@@ -36,6 +38,13 @@ double Megabytes(std::string_view figure) {
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
+}
+
+// The same once the allocator has handed back the memory that it holds free. Memory freed after a peak then counts
+// neither as growth nor as room in which growth could hide.
+double ResidentMegabytes() {
+    malloc_trim(0);
+    return Megabytes("VmRSS:");
 }
 
 // Draws a frame after each thing it does, so that all that is seen gets to the graphics device.
@@ -102,13 +111,18 @@ const Figure kSpeed("simulation_speed", [](Stage& stage) {
     return (game.FramesRun() - firstFrame) * Testing::HarnessOptions().frameSeconds * 1000 / MillisecondsSince(start);
 });
 
-const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) {
+// The most memory that a whole contract takes, on a computer and on a phone, which lets go of what it can.
+double PeakMegabytes(Stage& stage, Platform platform) {
     // This makes the kernel forget the peak that earlier figures reached.
     std::ofstream("/proc/self/clear_refs") << "5";
-    PlayContract(stage, StartPlaying(stage));
+    PlayContract(stage, StartPlaying(stage, platform));
     return Megabytes("VmHWM:");
-});
+}
 
+const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Desktop); });
+const Figure kPhonePeakMemory("phone_peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Phone); });
+
+// From the first morning, as a player sees it: through two whole contracts and 20 reloads of the scene.
 const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
     Testing::GameHarness& game = StartPlaying(stage);
     const auto reload = [&] {
@@ -117,16 +131,17 @@ const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
         Testing::Player(game).StartGame();
         stage.Graphics().DrawOffscreen();
     };
+    stage.Graphics().DrawOffscreen();
+    const double first = ResidentMegabytes();
     PlayContract(stage, game);
     Testing::Player(game).Room().DiscardSavedRun();
     reload();
-    const double first = Megabytes("VmRSS:");
     PlayContract(stage, game);
     Testing::Player(game).Room().DiscardSavedRun();
     for (int count = 0; count < kReloads; ++count) {
         reload();
     }
-    return Megabytes("VmRSS:") / first - 1;
+    return ResidentMegabytes() / first - 1;
 });
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include <stdexcept>
 
 #include "bench/figure.h"
-#include "engine/core/data/record_copy.h"
-#include "model/rules/enhancement_balance.h"
-#include "model/rules/strike.h"
+#include "harness/player.h"
+#include "harness/prepared_save.h"
 #include "model/save/save_store.h"
-#include "model/save/saved_run.h"
+#include "room/room.h"
 
 namespace Tools {
 namespace {
@@ -13,42 +12,47 @@ namespace {
 using namespace Quorvane;
 
 constexpr int kSwordCount = 30;
-constexpr int kBlowsEach = 8;
+constexpr int kSwordGrade = 8;
+constexpr int kCheckpoints = 500;
+constexpr int kSettlingCheckpoints = 5;
 
-std::vector<SwordState> ForgeSwords(RodedCampaign& run) {
-    const RodedEnhancementBalance balance;
-    std::vector<SwordState> swords(kSwordCount);
-    for (int serial = 0; SwordState & sword : swords) {
-        sword.Renew(++serial, &balance);
-        for (int blow = 0; blow < kBlowsEach; ++blow) {
-            RodedEconomy::Apply(sword, RodedOutcome::Success, run, balance, SharedDraw, false);
-        }
+// A crowded workshop: the day's swords and many more, all struck a few times, on the floor.
+void Crowd(RodedSavedRun& saved) {
+    saved.campaign->round = 2;
+    saved.swords.resize(kSwordCount, saved.swords.front());
+    for (int i = 0; i < kSwordCount; ++i) {
+        RodedSavedSword& sword = saved.swords[i];
+        sword.serial = i + 1;
+        sword.grade = sword.highestVisualGrade = kSwordGrade;
+        sword.strikes = kSwordGrade;
+        sword.supplyLandingSlot = i;
     }
-    return swords;
 }
 
-RodedSavedRun Capture(const RodedCampaign& run, const std::vector<SwordState>& swords) {
-    RodedSavedRun saved{.active = true, .campaign = SavedCopy(run), .playerRotation = {}, .fov = 60};
-    for (const SwordState& sword : swords) {
-        RodedSavedSword& record = saved.swords.emplace_back(RodedSavedSword::Capture(sword));
-        record.position = Random::Shared().InsideUnitSphere();
-        record.rotation = Quaternion::LookRotation(record.position);
-    }
-    return saved;
-}
-
-// The main thread's share of a checkpoint: capturing a crowded workshop, validating the record and serialising it.
+// The main thread's share of one of the room's own checkpoints: the room's capture of its live state, the validation
+// and the serialisation. The file is written in the background, and the wait for it is left out of the time.
 const Figure kCheckpoint("checkpoint_ms", [](Stage& stage) {
-    stage.Start();
-    RodedCampaign run;
-    run.round = 3;
-    run.BeginRound();
-    const std::vector<SwordState> swords = ForgeSwords(run);
-    return MedianMilliseconds(500, [&] {
-        if (!RodedSaveStore::Detail::Encode(Capture(run, swords))) {
-            throw std::logic_error("The checkpoint was refused.");
-        }
-    });
+    Testing::GameHarness& game = stage.Start({.scene = "workshop"});
+    Testing::Player(game).StartGame();
+    Testing::ContinueFromEditedSave(game, Crowd);
+    RunSaver& saver = static_cast<OrnakRodedRoom&>(Testing::Player(game).Room()).saver;
+    if (std::ssize(saver.CaptureRun().swords) != kSwordCount) {
+        throw std::logic_error("The crowded workshop was not restored.");
+    }
+    // The first captures tell the codex of new forms, and its own save then keeps the store busy for a moment.
+    for (int tries = 0; tries < kSettlingCheckpoints && !saver.TryQueueRunCheckpoint(); ++tries) {
+        RodedSaveStore::FlushDeferred();
+    }
+    const double milliseconds = MedianMilliseconds(
+        kCheckpoints,
+        [&] {
+            if (!saver.TryQueueRunCheckpoint()) {
+                throw std::logic_error("The checkpoint was refused.");
+            }
+        },
+        [] { RodedSaveStore::FlushDeferred(); });
+    RodedSaveStore::FlushDeferred();
+    return milliseconds;
 });
 
 }  // namespace

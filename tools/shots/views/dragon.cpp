@@ -84,6 +84,17 @@ const Shot kJudgement("dragon-judgement", [](Shoot& shoot) {
     sitting.Take("result", "Dead", 2.5);
 });
 
+// Knocked towards the bell's corner, where the barrels and the bench stand below the eye.
+const Shot kCornerFall("dragon-judgement-corner", [](Shoot& shoot) {
+    Sitting sitting(shoot);
+    sitting.MissTribute(2);
+    Testing::WaitForStage(sitting.player, "FreeSilence");
+    sitting.player.WalkTo({0, 0, 0});
+    sitting.player.WalkTo({2.85f, 0, 2.85f});
+    sitting.player.LookAt({2.9f, 1, 2.9f});
+    sitting.Take("fallen", "Fallen");
+});
+
 const Shot kEnding("dragon-ending", [](Shoot& shoot) {
     Sitting sitting(shoot);
     sitting.PayLastTribute();

@@ -81,6 +81,35 @@ const Shot kSwordEvolved("sword-evolved", [](Shoot& shoot) {
     }
 });
 
+// The grandest form of each line under the hammer, at the instant of impact, as the player sees it.
+const Shot kSwordStruck("sword-struck", [](Shoot& shoot) {
+    Testing::GameHarness& game = StartGame(shoot);
+    Testing::Player player(game);
+    OrnakSword& sword = player.BringToAnvil();
+    struct Line {
+        int parent;
+        int branch;
+        bool worldTree;
+        bool seafood;
+        bool funerary;
+    };
+    for (const Line line : {Line{0, 0}, Line{0, 1}, Line{1, 0}, Line{1, 1}, Line{2, 0}, Line{2, 1}, Line{0, 0, true},
+                            Line{0, 0, false, true}, Line{0, 0, false, false, true}}) {
+        sword.grade = sword.highestVisualGrade = 20;
+        sword.visualParent = line.parent;
+        sword.visualBranch = line.branch;
+        sword.worldTree = line.worldTree;
+        sword.seafood = line.seafood;
+        sword.funerary = line.funerary;
+        sword.SetGlow(0);
+        game.Run(2.5);
+        Testing::RigNextBlow(player.Room(), RodedOutcome::Hold);
+        player.BeginStrike();
+        shoot.Take(std::to_string(sword.Evolution().AppearanceId()));
+        player.WaitUntilFree();
+    }
+});
+
 // The lines with rigs of their own, at rest and as a blow awakens them.
 const Shot kSwordAwakened("sword-awakened", [](Shoot& shoot) {
     Testing::GameHarness& game = StartGame(shoot);

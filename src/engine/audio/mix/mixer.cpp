@@ -68,15 +68,18 @@ void Mixer::RenderBlock(const MixPlan& plan, std::span<float> block) {
 // Glides to the listener's volume, and turns the mix down for as long as it would clip. Below that it changes nothing.
 void Mixer::Master(std::span<float> block, float targetVolume) {
     const float rise = (targetVolume - volume) * kMixChannels / static_cast<float>(block.size());
+    std::uint64_t limitedFrames = 0;
     for (std::size_t i = 0; i < block.size(); i += kMixChannels) {
         volume += rise;
         const float left = block[i] * volume;
         const float right = block[i + 1] * volume;
         loudest = std::max({1.0f, loudest * kLimiterRelease, std::abs(left), std::abs(right)});
+        limitedFrames += loudest > 1 ? 1 : 0;
         block[i] = left / loudest;
         block[i + 1] = right / loudest;
     }
     volume = targetVolume;
+    limited.fetch_add(limitedFrames * std::uint64_t{kMixChannels}, std::memory_order_relaxed);
 }
 
 }  // namespace Engine

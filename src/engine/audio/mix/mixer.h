@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     /// Fills interleaved stereo from the latest plan. It neither locks nor allocates.
     void Render(std::span<float> stereo);
 
+    /// How many samples the limiter has turned down so far. A mix with headroom enough leaves it at 0.
+    std::uint64_t LimitedSamples() const { return limited.load(std::memory_order_relaxed); }
+
 private:
     static constexpr std::size_t kBlockSamples = std::size_t{256} * kMixChannels;
 
@@ -65,6 +69,7 @@ private:
     float volume = 1;
     float loudest = 1;
     bool idle = true;
+    std::atomic<std::uint64_t> limited = 0;
 };
 
 }  // namespace Engine

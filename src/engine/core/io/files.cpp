@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
@@ -68,13 +69,28 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(descriptor); }
 
-    std::string ReadAll() const {
+    /// Gives up to `most` bytes, and one more when there are more.
+    std::string ReadAll(std::uint64_t most) const {
         std::string bytes;
         std::string chunk(kReadChunk, '\0');
-        while (const ssize_t got = Perform("read", path, [&] { return read(descriptor, chunk.data(), kReadChunk); })) {
-            bytes.append(chunk, 0, got);
+        while (bytes.size() <= most) {
+            const std::uint64_t left = most - bytes.size();
+            const std::size_t wanted = left < kReadChunk ? static_cast<std::size_t>(left) + 1 : kReadChunk;
+            const ssize_t got = Perform("read", path, [&] { return read(descriptor, chunk.data(), wanted); });
+            if (got == 0) {
+                break;
+            }
+            bytes.append(chunk, 0, static_cast<std::size_t>(got));
         }
         return bytes;
+    }
+
+    void ExpectRegular() const {
+        struct stat status = {};
+        Perform("measure", path, [&] { return fstat(descriptor, &status); });
+        if (!S_ISREG(status.st_mode)) {
+            throw FileError(fmt::format("Could not read {}: it is not a regular file", path));
+        }
     }
 
     void Write(std::string_view bytes) const {
@@ -99,6 +115,13 @@ private:
     std::string path;
     int descriptor;
 };
+
+// Opening a pipe for reading would wait for a writer, so nothing waits, and what is not a file is refused at once.
+std::string ReadRegular(const std::string& path, std::uint64_t most = std::numeric_limits<std::uint64_t>::max()) {
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    file.ExpectRegular();
+    return file.ReadAll(most);
+}
 
 std::string FolderOf(const std::string& path) {
     return std::filesystem::path(Absolute(path)).parent_path();
@@ -172,7 +195,12 @@ std::uint64_t Size(const std::string& path) {
 }
 
 std::string Read(const std::string& path) {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    return ReadRegular(path);
+}
+
+std::optional<std::string> ReadAtMost(const std::string& path, std::uint64_t largest) {
+    std::string bytes = ReadRegular(path, largest);
+    return bytes.size() > largest ? std::nullopt : std::optional(std::move(bytes));
 }
 
 void CreateFolder(const std::string& path) {

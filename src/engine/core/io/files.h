@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +25,13 @@ std::string Absolute(std::string_view path);
 /// False only when the file is known not to be there: one that cannot be looked at is an error.
 bool Exists(const std::string& path);
 std::uint64_t Size(const std::string& path);
+
+/// Only a regular file is read: a pipe, a device or a folder is an error, and never waited on.
 std::string Read(const std::string& path);
+
+/// The same, but nothing when the file holds more than `largest` bytes. Reading stops there, whatever size the file
+/// gave for itself, since a file can grow while it is read.
+std::optional<std::string> ReadAtMost(const std::string& path, std::uint64_t largest);
 
 void CreateFolder(const std::string& path);
 void Append(const std::string& path, std::string_view bytes);

@@ -46,12 +46,18 @@ public:
         if (!code) {
             throw RegexError(fmt::format("Bad pattern \"{}\" at {}: {}", source, offset, Describe(error)));
         }
+        // Compiled to machine code, a search is many times faster. Where that cannot be done, it is interpreted.
+        pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
     }
 
     std::optional<Match> Search(std::string_view text, std::size_t from) const {
         const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> data(
             pcre2_match_data_create_from_pattern(code.get(), nullptr), pcre2_match_data_free);
-        const int groups = pcre2_match(code.get(), Units(text), text.size(), from, 0, data.get(), nullptr);
+        int groups = pcre2_match(code.get(), Units(text), text.size(), from, 0, data.get(), nullptr);
+        if (groups == PCRE2_ERROR_JIT_STACKLIMIT) {
+            // The interpreter keeps its backtracking on the heap, which has room for far more.
+            groups = pcre2_match(code.get(), Units(text), text.size(), from, PCRE2_NO_JIT, data.get(), nullptr);
+        }
         if (groups == PCRE2_ERROR_NOMATCH) {
             return std::nullopt;
         }
@@ -95,6 +101,10 @@ Regex::Regex(std::string_view pattern) : pattern(std::make_shared<Pattern>(patte
 
 bool Regex::IsMatch(std::string_view text) const {
     return pattern->Search(text, 0).has_value();
+}
+
+std::optional<Regex::Match> Regex::Search(std::string_view text, std::size_t from) const {
+    return pattern->Search(text, std::min(from, text.size()));
 }
 
 std::vector<Regex::Match> Regex::Matches(std::string_view text) const {

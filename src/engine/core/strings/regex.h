@@ -47,6 +47,10 @@ public:
 
     bool IsMatch(std::string_view text) const;
 
+    /// The first match that begins at byte `from` or later. Look-behinds and \b still see the text before `from`, and
+    /// \G stands for `from` itself.
+    std::optional<Match> Search(std::string_view text, std::size_t from = 0) const;
+
     /// Every match, from left to right and without overlaps.
     std::vector<Match> Matches(std::string_view text) const;
 
