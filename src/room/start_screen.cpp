@@ -10,6 +10,8 @@
 #include "room/controls.h"
 #include "room/room.h"
 #include "room/save/run_restore.h"
+#include "sword/form/sword_evolution.h"
+#include "sword/form/sword_metamorphosis.h"
 #include "sword/sword.h"
 #include "visuals/board/anvil_display.h"
 #include "workshop/first_person.h"
@@ -108,6 +110,10 @@ Routine StartScreen::EnterGameFromStartScreen() {
     Graphics::Prepare(&room.Owner().GetTransform().Root().Owner());
     if (room.merchant) {
         room.merchant->StartRoutine(room.merchant->PrepareForVisits());
+    }
+    if (OrnakSword* sword = room.OnAnvil()) {
+        auto& metamorphosis = sword->Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
+        metamorphosis.StartRoutine(metamorphosis.Rehearse(sword->Evolution().Current()));
     }
     co_await Wait(kDarkSeconds);
     ShowMenu(false);
