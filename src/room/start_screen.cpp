@@ -1,12 +1,17 @@
 #include "room/start_screen.h"
 
+#include "dragon/merchant/ghost_merchant.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "interface/menu/language_menu.h"
 #include "model/save/save_store.h"
 #include "room/controls.h"
 #include "room/room.h"
 #include "room/save/run_restore.h"
+#include "sword/form/sword_evolution.h"
+#include "sword/form/sword_metamorphosis.h"
 #include "sword/sword.h"
 #include "visuals/board/anvil_display.h"
 #include "workshop/first_person.h"
@@ -99,6 +104,17 @@ Routine StartScreen::EnterGameFromStartScreen() {
     co_await WaitUntil([] { return !PlayGates::StoreBlocks(); });
     co_await Wait(kApplauseSeconds);
     co_await Tween(kFadeOutSeconds, [&](float t) { fade = t; }, Ease::Linear);
+
+    // While the screen is dark, the driver gets ready for everything in the room, so that the first look round runs
+    // smoothly.
+    Graphics::Prepare(&room.Owner().GetTransform().Root().Owner());
+    if (room.merchant) {
+        room.merchant->StartRoutine(room.merchant->PrepareForVisits());
+    }
+    if (OrnakSword* sword = room.OnAnvil()) {
+        auto& metamorphosis = sword->Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
+        metamorphosis.StartRoutine(metamorphosis.Rehearse(sword->Evolution().Current()));
+    }
     co_await Wait(kDarkSeconds);
     ShowMenu(false);
     ReturnToStartPose();

@@ -53,6 +53,9 @@ void EngineHarness::StepBy(double seconds) {
     Task::WaitForAll();
     const auto start = std::chrono::steady_clock::now();
     runtime->Step(seconds);
+    if (options.drawEachFrame) {
+        Graphics().DrawOffscreen();
+    }
     longestFrame =
         std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Task::WaitForAll();

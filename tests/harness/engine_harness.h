@@ -29,6 +29,9 @@ struct HarnessOptions {
     std::string dataFolder;
     int memoryMegabytes = 8192;
     bool touchScreen = false;
+
+    /// Draws every frame off screen, as a window would, and counts the drawing in the longest frame.
+    bool drawEachFrame = false;
 };
 
 /// Stands in for the operating system, and notes what was asked of it.

@@ -112,6 +112,31 @@ TEST_F(TradeTest, TheMerchantsStallGrows) {
     EXPECT_THAT(Goods(), testing::Not(testing::Contains("oblivion")));
 }
 
+TEST_F(TradeTest, EveryKindOfGoodsThatTheStallMayHoldIsKnownBeforehand) {
+    const std::vector<RodedMerchantOffer> kinds = RodedCampaign::EveryKindOfMerchantGoods();
+    const auto known = [&](const RodedMerchantOffer& offer) {
+        return std::ranges::any_of(kinds, [&](const RodedMerchantOffer& kind) {
+            return kind.id == offer.id && (!offer.IsSword() || kind.grade == offer.grade);
+        });
+    };
+    std::set<std::string> seen;
+    for (const char* relics : {"", "ghostledger silverpermit"}) {
+        Restart(relics);
+        for (int day = 3; day <= 30; day += 3) {
+            BeginDay(day);
+            for (int visit = 0; visit < 40; ++visit) {
+                run.merchantOffers.clear();
+                run.PrepareMerchantStock();
+                for (const RodedMerchantOffer& offer : run.merchantOffers) {
+                    EXPECT_TRUE(known(offer)) << offer.id << " at grade " << offer.grade << " on day " << day;
+                    seen.insert(fmt::format("{} {}", offer.id, offer.IsSword() ? offer.grade : 0));
+                }
+            }
+        }
+    }
+    EXPECT_GE(seen.size(), 10U);
+}
+
 TEST_F(TradeTest, RelicsWidenTheStallFromTheNextVisit) {
     const struct {
         const char* relics;

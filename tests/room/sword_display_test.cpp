@@ -103,6 +103,23 @@ TEST_F(SwordDisplayTest, ASwordDissolvesIntoEachFormThatItEarnsAndDamageTakesNon
                     0.66f * Blade(sword).GetMaterial()->GetColor("_BaseColor").g);
 }
 
+TEST_F(SwordDisplayTest, ARehearsedDissolveShowsNothingAndLeavesNothingBehind) {
+    OrnakSword& sword = player.BringToAnvil();
+    auto& metamorphosis = sword.Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
+    const auto shells = [&] {
+        std::vector<MeshRenderer*> found = sword.Owner().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+        std::erase_if(found, [](const MeshRenderer* shell) { return shell->Name() != "Rehearsed steel"; });
+        return found;
+    };
+    metamorphosis.StartRoutine(metamorphosis.Rehearse(sword.Evolution().Current()));
+    ASSERT_THAT(shells(), testing::Not(testing::IsEmpty()));
+    EXPECT_TRUE(std::ranges::none_of(shells(), [](const MeshRenderer* shell) { return shell->Shown(); }));
+    EXPECT_TRUE(Blade(sword).Shown());
+    harness.Step(2);
+    EXPECT_THAT(shells(), testing::IsEmpty());
+    EXPECT_FALSE(metamorphosis.Playing());
+}
+
 TEST_F(SwordDisplayTest, HeatFadesOverThreeHolds) {
     const OrnakSword& sword = player.BringToAnvil();
     for (const float heat : {0.55f, 0.3667f, 0.1833f}) {

@@ -4,6 +4,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/scene/template.h"
 #include "model/progress/codex.h"
@@ -88,6 +89,20 @@ Routine RodedGhostMerchant::Arrive() {
     if (revision == visitRevision) {
         co_await Wait(kWatchSeconds);
     }
+}
+
+Routine RodedGhostMerchant::PrepareForVisits() {
+    // Behind the wall, where he comes from: his looks are set up only once his parts have started.
+    SceneObject& rehearsal = CreateObject("Merchant rehearsal", &GetTransform());
+    rehearsal.GetTransform().SetLocalPosition(kBehindWall);
+    InstantiateIntangible(*merchantTemplate, rehearsal.GetTransform());
+    for (const RodedMerchantOffer& offer : RodedCampaign::EveryKindOfMerchantGoods()) {
+        RodedMerchantItem::Rehearse(*this, offer, CreateObject(offer.Name(), &rehearsal.GetTransform()).GetTransform());
+    }
+    co_await NextFrame();
+    Graphics::Prepare(&rehearsal);
+    co_await NextFrame();
+    Destroy(&rehearsal);
 }
 
 void RodedGhostMerchant::RestoreTrading() {

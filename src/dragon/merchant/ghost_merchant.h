@@ -36,6 +36,10 @@ public:
     /// It ends while he is still coming through the wall.
     Routine Arrive();
 
+    /// Makes his figure and the kinds of goods that he sells where nobody sees them, and has them drawn once, so that
+    /// his first visit does not wait for the driver. They are gone again in the next frame.
+    Routine PrepareForVisits();
+
     /// Has him fade away, however far the visit has come.
     void Depart();
 

@@ -91,7 +91,7 @@ RodedMerchantItem& RodedMerchantItem::Create(RodedGhostMerchant& merchant, int i
     item.model = &CreateObject("Floating item", &object.GetTransform()).GetTransform();
     if (const std::shared_ptr<Template> source = LoadModel(offer)) {
         item.ShowModel(*source, offer);
-        item.AddSeal(offer.IsSword());
+        AddSeal(merchant, item.GetTransform(), offer.IsSword());
         auto& target = object.AddComponent<BoxCollider>();
         target.isTrigger = true;
         target.size = {layout.aimWidth, 0.4f, 0.23f};
@@ -103,9 +103,22 @@ RodedMerchantItem& RodedMerchantItem::Create(RodedGhostMerchant& merchant, int i
     return item;
 }
 
-void RodedMerchantItem::ShowModel(const Template& source, const RodedMerchantOffer& offer) {
-    SceneObject& shown = InstantiateIntangible(source, *model);
+void RodedMerchantItem::Rehearse(const RodedGhostMerchant& merchant, const RodedMerchantOffer& offer,
+                                 Transform& parent) {
+    if (const std::shared_ptr<Template> source = LoadModel(offer)) {
+        ShowOnStall(*source, parent);
+        AddSeal(merchant, parent, offer.IsSword());
+    }
+}
+
+SceneObject& RodedMerchantItem::ShowOnStall(const Template& source, Transform& parent) {
+    SceneObject& shown = InstantiateIntangible(source, parent);
     shown.ForEachComponent<FormMount>([](FormMount& mount) { mount.SetEnabled(false); });
+    return shown;
+}
+
+void RodedMerchantItem::ShowModel(const Template& source, const RodedMerchantOffer& offer) {
+    SceneObject& shown = ShowOnStall(source, *model);
 
     Transform& transform = shown.GetTransform();
     const Bounds bounds = offer.IsSword() ? RodedWeaponGeometry::BoundsIn(transform) : BoundsIn(transform);
@@ -116,8 +129,8 @@ void RodedMerchantItem::ShowModel(const Template& source, const RodedMerchantOff
     tilt = offer.IsSword() ? kSwordTilt : 0;
 }
 
-void RodedMerchantItem::AddSeal(bool underSword) {
-    auto& seal = CreateObject("Suspended ghost seal", &GetTransform()).AddComponent<LineRenderer>();
+void RodedMerchantItem::AddSeal(const RodedGhostMerchant& merchant, Transform& parent, bool underSword) {
+    auto& seal = CreateObject("Suspended ghost seal", &parent).AddComponent<LineRenderer>();
     seal.GetTransform().SetLocalPosition({0, underSword ? -0.2f : -0.1f, 0});
     seal.GetTransform().SetLocalScale(Vector3::Uniform(underSword ? 1 : 0.5f));
     for (int i = 0; i < kSealPoints; ++i) {
@@ -127,7 +140,7 @@ void RodedMerchantItem::AddSeal(bool underSword) {
     seal.loop = true;
     seal.width = kSealWidth;
     seal.castShadows = false;
-    seal.SetMaterial(merchant->spectralInk);
+    seal.SetMaterial(merchant.spectralInk);
 }
 
 const RodedMerchantOffer* RodedMerchantItem::Offer() const {

@@ -31,6 +31,10 @@ public:
     static RodedMerchantItem& Create(RodedGhostMerchant& merchant, int index, Transform& stock);
     static bool IsUnsold(const RodedMerchantOffer& offer) { return !offer.Empty() && !offer.sold; }
 
+    /// Shows an offer's model and seal under `parent` as the stall would, and nothing else of an item: so that the
+    /// driver can get ready for them before a visit.
+    static void Rehearse(const RodedGhostMerchant& merchant, const RodedMerchantOffer& offer, Transform& parent);
+
     /// Null when the run has no such offer.
     const RodedMerchantOffer* Offer() const;
     bool Unsold() const { return Offer() && IsUnsold(*Offer()); }
@@ -41,8 +45,9 @@ public:
     void Update() override;
 
 private:
+    static SceneObject& ShowOnStall(const Template& source, Transform& parent);
+    static void AddSeal(const RodedGhostMerchant& merchant, Transform& parent, bool underSword);
     void ShowModel(const Template& source, const RodedMerchantOffer& offer);
-    void AddSeal(bool underSword);
 
     Vector3 rest;
     float tilt = 0;

@@ -87,6 +87,7 @@ public:
 
 private:
     friend class GraphicsContext;
+    friend class Pipeline;
 
     Vector2 HalfSizeAt(float distance) const;
 

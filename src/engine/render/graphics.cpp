@@ -4,6 +4,7 @@
 
 #include "engine/core/data/record.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -16,6 +17,7 @@ struct QualityFile {
 struct State {
     PropertyBlock globals;
     std::vector<QueuedDraw> draws;
+    std::vector<Handle<SceneObject>> preparations;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
 };
@@ -37,6 +39,16 @@ void DrawMesh(QueuedDraw draw) {
 
 std::span<const QueuedDraw> QueuedDraws() {
     return state.draws;
+}
+
+void Prepare(Handle<SceneObject> root) {
+    if (root && std::ranges::find(state.preparations, root) == state.preparations.end()) {
+        state.preparations.push_back(root);
+    }
+}
+
+std::vector<Handle<SceneObject>> TakePreparations() {
+    return std::exchange(state.preparations, {});
 }
 
 Event<const Camera&>& BeforeCamera() {

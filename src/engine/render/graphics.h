@@ -3,12 +3,14 @@
 #include <span>
 
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/meshes/mesh.h"
 
 namespace Engine {
 
 class Camera;
+class SceneObject;
 
 /// One submesh that every camera draws in this frame only, with no scene object behind it and no part in shadows.
 struct QueuedDraw {
@@ -44,6 +46,14 @@ PropertyBlock& Globals();
 
 void DrawMesh(QueuedDraw draw);
 std::span<const QueuedDraw> QueuedDraws();
+
+/// Asks that the next picture first draw everything under the object, shown or not, where nobody sees it, so that the
+/// first real picture of any of it does not wait for the driver. Call it where the player waits anyway. With no
+/// graphics context, nothing happens.
+void Prepare(Handle<SceneObject> root);
+
+/// For the pipeline: what has been asked for since it last looked.
+std::vector<Handle<SceneObject>> TakePreparations();
 
 /// Raised round the drawing of each camera, so never in a frame that is not drawn.
 Event<const Camera&>& BeforeCamera();

@@ -91,6 +91,10 @@ public:
     void PrepareMerchantStock(const RandomDraw& random = SharedDraw);
     void RefreshMerchantPrices();
 
+    /// One offer of every kind that the merchant's stall may ever hold, priced at nothing: every sword that he sells at
+    /// each grade that he sells it at, and every consumable.
+    static std::vector<RodedMerchantOffer> EveryKindOfMerchantGoods();
+
     /// A single unit at a share of today's quota.
     RodedMerchantOffer Offer(std::string_view id, double fraction, double minimum, double multiplier) const;
 

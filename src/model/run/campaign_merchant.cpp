@@ -138,6 +138,23 @@ void RodedCampaign::PrepareMerchantStock(const RandomDraw& random) {
     }
 }
 
+std::vector<RodedMerchantOffer> RodedCampaign::EveryKindOfMerchantGoods() {
+    std::vector<RodedMerchantOffer> goods{{.id = "sword", .grade = 0}};
+    for (const std::string_view line : kSpecialSwords) {
+        for (const Stall& stall : kStalls) {
+            const RodedMerchantOffer offer{.id = std::string(line), .grade = stall.specialGrade};
+            if (std::ranges::none_of(goods,
+                                     [&](const auto& kind) { return kind.id == line && kind.grade == offer.grade; })) {
+                goods.push_back(offer);
+            }
+        }
+    }
+    for (const RodedItemDefinition* item : RodedEconomy::ItemsWhere([](const auto& item) { return item.consumable; })) {
+        goods.push_back({.id = item->id});
+    }
+    return goods;
+}
+
 void RodedCampaign::RefreshMerchantPrices() {
     for (RodedMerchantOffer& offer : merchantOffers) {
         if (offer.sold) {

@@ -1,6 +1,7 @@
 #include "sword/form/sword_metamorphosis.h"
 
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "sword/form/sword_evolution.h"
 #include "sword/looks/surface_values.h"
 #include "sword/sword.h"
@@ -99,6 +100,22 @@ void RodedSwordMetamorphosis::Clear() {
         }
     }
     playing = false;
+}
+
+Routine RodedSwordMetamorphosis::Rehearse(Handle<SceneObject> model) {
+    if (!model || playing || !Shader::Find(kShader)) {
+        co_return;
+    }
+    const std::vector<Shell> shells = Capture(*model, "Rehearsed steel");
+    for (const Shell& shell : shells) {
+        SetDissolve(*shell.renderer, kForming.At(Duration / 2), kPeakGlow);
+        SetHidden(shell.renderer, true);
+    }
+    Graphics::Prepare(&Owner());
+    co_await NextFrame();
+    for (const Shell& shell : shells) {
+        DestroyOwner(shell.renderer.Get());
+    }
 }
 
 void RodedSwordMetamorphosis::LateUpdate() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "quorvane.h"
 
@@ -26,6 +27,10 @@ public:
 
     /// Ends any transition at once.
     void Clear();
+
+    /// Puts hidden shells where the meshes of `model` are for a frame, and has them drawn where nobody sees them, so
+    /// that the first transition does not wait for the driver.
+    Routine Rehearse(Handle<SceneObject> model);
 
     void LateUpdate() override;
     void OnDisable() override { Clear(); }

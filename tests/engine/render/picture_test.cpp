@@ -279,6 +279,41 @@ TEST_F(Picture, ReleasedMeshIsStillDrawn) {
     EXPECT_THAT(At(0, 0), LooksLike(kRed));
 }
 
+// Drawing a mesh whose data is released is what lets go of its data, which shows whether it was drawn.
+TEST_F(Picture, WhatIsPreparedIsDrawnOnceWhereverItIsAndWhetherShownOrNotButNeverSeen) {
+    const auto released = [](MeshRenderer& renderer) {
+        renderer.mesh = std::make_shared<Mesh>(*renderer.mesh);
+        renderer.mesh->ReleaseData();
+        return renderer.mesh;
+    };
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed));
+    SceneObject& root = CreateObject("Prepared");
+    MeshRenderer& behind = Place(Primitive::Cube, {0, 0, -5}, Flat(kGreen));
+    MeshRenderer& hidden = Place(Primitive::Cube, {2.5f, 0, 5}, Flat(kBlue));
+    MeshRenderer& off = Place(Primitive::Cube, {-2.5f, 0, 5}, Flat(kGreen));
+    const std::vector meshes{released(behind), released(hidden), released(off)};
+    for (MeshRenderer* renderer : {&behind, &hidden, &off}) {
+        renderer->GetTransform().SetParent(&root.GetTransform());
+    }
+    hidden.Owner().SetActive(false);
+    off.forcedOff = true;
+
+    Draw();
+    for (const std::shared_ptr<Mesh>& mesh : meshes) {
+        EXPECT_FALSE(mesh->Data().positions.empty()) << mesh->name;
+    }
+    const int ownDraws = graphics->Statistics().drawCalls;
+    Graphics::Prepare(&root);
+    Draw();
+    for (const std::shared_ptr<Mesh>& mesh : meshes) {
+        EXPECT_TRUE(mesh->Data().positions.empty()) << mesh->name;
+    }
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_THAT(At(2.5f, 0), LooksLike(kBlack));
+    EXPECT_THAT(At(-2.5f, 0), LooksLike(kBlack));
+    EXPECT_EQ(graphics->Statistics().drawCalls, ownDraws);
+}
+
 TEST_F(Picture, BrokenShaderOrMeshIsLoggedOnceAndLeftOut) {
     const auto broken = Shader::Decode({"Test/Broken", ".shader", "void main() { nonsense; }"});
     Place(Primitive::Cube, {-2, 0, 5}, std::make_shared<Material>(broken));

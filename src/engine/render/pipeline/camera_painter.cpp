@@ -37,6 +37,26 @@ void CameraPainter::Draw(const Camera& camera, const PictureOutput& output) {
     post.Run(frame, pool, output, target.samples == 1 && Graphics::Quality().smoothEdges);
 }
 
+void CameraPainter::Prepare(const Camera& camera, std::span<const Handle<SceneObject>> roots,
+                            const PictureOutput& output) {
+    unshown.clear();
+    for (const Handle<SceneObject>& root : roots) {
+        if (root) {
+            root->ForEachComponentInChildren<Renderer>(Search::IncludeInactive, [&](Renderer& renderer) {
+                if (!renderer.Shown()) {
+                    unshown.push_back(&renderer);
+                }
+            });
+        }
+    }
+    preparing = true;
+    const ScopeExit done([&] {
+        preparing = false;
+        unshown.clear();
+    });
+    Draw(camera, output);
+}
+
 TargetDescription CameraPainter::SceneTarget(const Camera& camera, const PictureOutput& output) const {
     const QualityLevel& quality = Graphics::Quality();
     const Vector2 size = camera.PixelRect().Size() * (output.isPhotograph ? 1 : quality.renderScale);
@@ -59,6 +79,9 @@ void CameraPainter::Cull(const Camera& camera) {
             renderer.Call([&] { AddRenderer(renderer, camera, view); });
         }
     });
+    for (Renderer* renderer : unshown) {
+        renderer->Call([&] { AddRenderer(*renderer, camera, view); });
+    }
     for (const QueuedDraw& draw : Graphics::QueuedDraws()) {
         const Bounds bounds = draw.mesh->LocalBounds().Transformed(draw.matrix);
         if (draw.material->shader && draw.submesh < draw.mesh->SubmeshCount() &&
@@ -72,8 +95,8 @@ void CameraPainter::Cull(const Camera& camera) {
 
 void CameraPainter::AddRenderer(Renderer& renderer, const Camera& camera, const Frustum& view) {
     const Bounds bounds = renderer.WorldBounds();
-    const bool inView = view.Intersects(bounds);
-    const bool casts = renderer.castShadows && shadows.Covers(bounds);
+    const bool inView = preparing || view.Intersects(bounds);
+    const bool casts = renderer.castShadows && (preparing || shadows.Covers(bounds));
     const Mesh* mesh = inView || casts ? renderer.MeshFor(camera) : nullptr;
     for (std::size_t i = 0; mesh && i < std::min(mesh->SubmeshCount(), renderer.materials.size()); ++i) {
         const Material* material = renderer.materials[i].get();
@@ -86,7 +109,7 @@ void CameraPainter::AddRenderer(Renderer& renderer, const Camera& camera, const 
         if (casts) {
             shadows.AddCaster(item);
         }
-        if (inView && view.Intersects(item.bounds)) {
+        if (inView && (preparing || view.Intersects(item.bounds))) {
             visible.push_back(item);
         }
     }

@@ -16,6 +16,10 @@ public:
 
     void Draw(const Camera& camera, const PictureOutput& output);
 
+    /// Draws everything under the roots, in view or not and active or not, as the camera would, into a picture that
+    /// nobody sees. The driver then has compiled and uploaded what later pictures of them need.
+    void Prepare(const Camera& camera, std::span<const Handle<SceneObject>> roots, const PictureOutput& output);
+
 private:
     TargetDescription SceneTarget(const Camera& camera, const PictureOutput& output) const;
     void Cull(const Camera& camera);
@@ -39,6 +43,10 @@ private:
     DrawList opaque;
     DrawList transparent;
     std::vector<RenderPass*> passes;
+
+    /// While preparing: nothing is culled, and these are drawn although they are not shown.
+    bool preparing = false;
+    std::vector<Renderer*> unshown;
 };
 
 }  // namespace Engine

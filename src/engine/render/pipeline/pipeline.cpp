@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/scope_exit.h"
 #include "engine/input/screen.h"
+#include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/scene_object.h"
 
 namespace Engine {
 namespace {
 
 constexpr std::uint32_t kQuadVertices = 4;
 constexpr std::uint32_t kQuadIndices = 6;
+
+// What is prepared is drawn once, so its picture need be no larger than it takes to run every pass. A software renderer
+// compiles shaders apart for textures whose sides are powers of two, which a screen's are not, and nor are these or the
+// halves that bloom takes of them.
+constexpr int kPreparationWidth = 80;
+constexpr int kPreparationHeight = 45;
 
 Rect Within(const Rect& area, const Rect& share) {
     return {area.x + share.x * area.width, area.y + share.y * area.height, share.width * area.width,
@@ -43,6 +52,7 @@ void BuildOverlayMesh(std::span<const OverlayVertex> vertices, MeshData& mesh) {
 }  // namespace
 
 void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
+    PrepareUnseen();
     device.ResetCounts();
     if (!HasPixels(area) || Screen::Width() < 1 || Screen::Height() < 1) {
         return;
@@ -77,6 +87,21 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
     painter.Draw(camera, {target.get(), area, true});
     pool.ReleaseIdle();
     return target;
+}
+
+// Counts for nothing in the frame's figures.
+void Pipeline::PrepareUnseen() {
+    const std::vector<Handle<SceneObject>> roots = Graphics::TakePreparations();
+    Camera* camera = Camera::Main();
+    if (roots.empty() || !camera) {
+        return;
+    }
+    const Rect area{0, 0, kPreparationWidth, kPreparationHeight};
+    std::shared_ptr<Texture> picture =
+        pool.Get({"Preparation", kPreparationWidth, kPreparationHeight, Texture::Format::Rgba});
+    camera->photographSize = area.Size();
+    const ScopeExit restore([&] { camera->photographSize.reset(); });
+    painter.Prepare(*camera, roots, {picture.get(), area});
 }
 
 void Pipeline::DrawOverlay() {

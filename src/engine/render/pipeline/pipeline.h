@@ -19,6 +19,7 @@ public:
     std::shared_ptr<Texture> DrawPhotograph(const Camera& camera);
 
 private:
+    void PrepareUnseen();
     void DrawOverlay();
 
     Device device;
