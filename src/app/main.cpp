@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "engine/core/io/files.h"
 #include "engine/host/window_host.h"
+#include "model/save/save_profile.h"
 
 namespace Quorvane {
 namespace {
@@ -35,10 +36,15 @@ void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
     }
 }
 
-// A game that cannot save would say so only once the player's progress was lost.
+// A game that cannot save would say so only once the player's progress was lost. Permissions prove nothing, since
+// root passes every such test even where nothing can be written, so the save folder is made and a file written in it.
 void ExpectDataFolder(const std::string& folder) {
-    Files::CreateFolder(folder);
-    if (!fs::is_directory(folder) || access(folder.c_str(), W_OK | X_OK) != 0) {
+    const std::string probe =
+        Files::Join(RodedTapTapSaveProfileIO::LegacyRoot(folder), fmt::format(".write-check-{}", getpid()));
+    try {
+        Files::Replace(probe, "");
+        fs::remove(probe);
+    } catch (const std::exception&) {
         throw std::runtime_error(fmt::format("The data folder {} is not a folder that the game can write in.", folder));
     }
 }

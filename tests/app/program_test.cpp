@@ -70,6 +70,8 @@ TEST_F(ProgramTest, WhatCannotStartEndsWithOneClearLine) {
     ExpectRefusal("./zerur --scene broken --data-dir zerur/saves", "zerur/saves");
     ExpectRefusal("./zerur --scene broken --data-dir zerur", "zerur is not a folder");
     ExpectRefusal("./zerur --scene broken --data-dir /dev/null", "/dev/null is not a folder");
+    // Root may write anywhere by its permissions, yet nothing can be saved in the kernel's own folders.
+    ExpectRefusal("./zerur --scene broken --data-dir /proc", "/proc is not a folder");
     ExpectRefusal("XDG_RUNTIME_DIR=$PWD ./zerur --scene broken", "no display");
     ExpectRefusal("SDL_VIDEODRIVER=dummy ./zerur --scene broken", "OpenGL ES");
     ExpectRefusal(fmt::format("{} ./zerur --scene broken", kUnseen), "scenes/broken.json: object \"Anvil\"");

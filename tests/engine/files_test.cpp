@@ -25,6 +25,18 @@ TEST(Files, ReplacingKeepsOneBackupAndNothingElse) {
     EXPECT_FALSE(Files::Exists(path + ".previous.tmp"));
 }
 
+TEST(Files, AFailedReplaceLeavesNoDraftAndNoFolderLost) {
+    const Testing::TemporaryFolder folder;
+    const std::string path = folder.Path() + "/file";
+    std::filesystem::create_directory(path);
+    for (const auto replace : {Files::Replace, Files::ReplaceWithBackup}) {
+        EXPECT_THROW(replace(path, "contents"), FileError);
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        EXPECT_FALSE(Files::Exists(path + ".tmp"));
+        EXPECT_FALSE(Files::Exists(path + ".previous.tmp"));
+    }
+}
+
 TEST(Files, OnlyTheFirstToPublishWins) {
     const Testing::TemporaryFolder folder;
     const std::string path = folder.Path() + "/owner";

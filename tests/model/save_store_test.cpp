@@ -108,6 +108,56 @@ TEST_F(SaveStore, ReadsNoPipeOrDeviceInPlaceOfADocument) {
     }
 }
 
+// A damaged current copy must never push out the previous one, or a second damage would lose the run.
+TEST_F(SaveStore, WritingOverADamagedCopyKeepsThePreviousOne) {
+    struct Damage {
+        const char* what;
+        bool readFirst;
+        std::function<void(const std::string&)> apply;
+    };
+    const auto flipAByte = [](const std::string& path) {
+        std::string text = Files::Read(path);
+        text[text.size() / 2] ^= 1;
+        Files::Replace(path, text);
+    };
+    const Damage damages[] = {
+        {"a flipped byte", true, flipAByte},
+        {"a flipped byte, not read since", false, flipAByte},
+        {"a record that cannot be loaded", true,
+         [](const std::string& path) {
+             Files::Replace(path, ToJson(Envelope{1, R"({"number":"2"})", Hash(R"({"number":"2"})")}));
+         }},
+        {"a pipe", true,
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+         }},
+        {"a link to a device", true,
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink("/dev/zero", path);
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove_all(folder.Path() + "/Save");
+        ASSERT_TRUE(Write("note", Note{1}));
+        ASSERT_TRUE(Write("note", Note{2}));
+        damage.apply(PathOf("note"));
+        if (damage.readFirst) {
+            EXPECT_EQ(ReadNote(), 1);
+        }
+        ASSERT_TRUE(Write("note", Note{3}));
+        EXPECT_EQ(ReadPayload(PathOf("note") + ".previous"), R"({"number":1})");
+        damage.apply(PathOf("note"));
+        EXPECT_EQ(ReadNote(), 1);
+        // Once the current copy is sound again, each write keeps the one before it.
+        ASSERT_TRUE(Write("note", Note{4}));
+        ASSERT_TRUE(Write("note", Note{5}));
+        EXPECT_EQ(ReadPayload(PathOf("note") + ".previous"), R"({"number":4})");
+    }
+}
+
 TEST_F(SaveStore, ProtectsWhatItCannotLoadUntilThePlayerGivesItUp) {
     Damage("note");
     const std::string damaged = Files::Read(PathOf("note"));

@@ -25,6 +25,27 @@ std::optional<Envelope> ParseEnvelope(std::string_view text) {
     }
 }
 
+// Damaged, missing, or not a file at all: such a copy must not take the place of the previous one, which may be the
+// only good copy left. A newer kind of envelope is not damaged, and is kept like a sound one. A file that cannot be
+// read fails the write, as the write itself would.
+bool HoldsSoundDocument(const std::string& path) {
+    if (!Files::Exists(path)) {
+        return false;
+    }
+    try {
+        ReadPayload(path);
+        return true;
+    } catch (const ProtectionException&) {
+        return true;
+    } catch (const NotAFileError&) {
+        return false;
+    } catch (const FileError&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 std::string Hash(std::string_view text) {
@@ -48,11 +69,16 @@ std::string ReadPayload(const std::string& path) {
     return std::move(envelope->payload);
 }
 
-std::optional<std::string> EncodeAndWritePayload(const std::string& path, std::string payload) {
+std::optional<std::string> EncodeAndWritePayload(const std::string& path, std::string payload, Current current) {
     try {
         std::string checksum = Hash(payload);
         const Envelope envelope{kEnvelopeVersion, std::move(payload), std::move(checksum)};
-        Files::ReplaceWithBackup(path, ToJson(envelope, JsonWriter::Layout::Indented));
+        const std::string text = ToJson(envelope, JsonWriter::Layout::Indented);
+        if (current == Current::Sound && HoldsSoundDocument(path)) {
+            Files::ReplaceWithBackup(path, text);
+        } else {
+            Files::Replace(path, text);
+        }
         return std::nullopt;
     } catch (const std::exception& error) {
         return error.what();

@@ -41,8 +41,13 @@ std::string DocumentPath(std::string_view root, std::string_view name);
 /// Throws for a file that is oversized or damaged, and `ProtectionException` for a newer kind of envelope.
 std::string ReadPayload(const std::string& path);
 
-/// Gives nothing on success, else what went wrong.
-std::optional<std::string> EncodeAndWritePayload(const std::string& path, std::string payload);
+/// What a read found of the current copy of a document. `Damaged` also covers an envelope that is sound but holds a
+/// record that cannot be loaded.
+enum class Current { Sound, Damaged };
+
+/// Gives nothing on success, else what went wrong. The current copy becomes the previous one only if it is sound.
+std::optional<std::string> EncodeAndWritePayload(const std::string& path, std::string payload,
+                                                 Current current = Current::Sound);
 
 }  // namespace RodedSaveStore
 

@@ -21,6 +21,9 @@ namespace {
 class Ledger {
 public:
     std::set<std::string, std::less<>> protectedDocuments;
+
+    /// Those whose current copy was last read damaged, until they are written again.
+    std::set<std::string, std::less<>> damagedDocuments;
     bool weaponsUpgraded = false;
 
     void SetError(std::string_view name, std::string_view message) {
@@ -116,6 +119,7 @@ bool Conclude(Ledger& ledger, std::string_view logPrefix, std::string_view name,
         }
     } else {
         ledger.ClearError(name);
+        ledger.damagedDocuments.erase(std::string(name));
         if (ledger.WriteRecovered(name)) {
             Log::Info("{}{}: written again", logPrefix, name);
         }
@@ -131,17 +135,22 @@ std::optional<std::string> PayloadToWrite(std::string_view name, const Detail::E
     return payload;
 }
 
+Current CurrentOf(std::string_view name) {
+    return CurrentLedger().damagedDocuments.contains(name) ? Current::Damaged : Current::Sound;
+}
+
 void SaveUpgrade(std::string_view name, std::string payload) {
     std::optional<std::string> failure;
     try {
         RodedWeaponSaveMigration::BackupRawDocuments(Root(), name);
-        failure = EncodeAndWritePayload(DocumentPath(Root(), name), std::move(payload));
+        failure = EncodeAndWritePayload(DocumentPath(Root(), name), std::move(payload), CurrentOf(name));
     } catch (const std::exception& error) {
         failure = error.what();
     }
     if (failure) {
         throw ProtectionException("Weapon form migration could not be saved: " + *failure);
     }
+    CurrentLedger().damagedDocuments.erase(std::string(name));
 }
 
 enum class Copy { Missing, Loaded, Damaged, Untouchable };
@@ -191,6 +200,11 @@ bool Detail::ReadDocument(std::string_view name, const Decoder& decode) {
     FlushDeferred();
     const std::string path = DocumentPath(Root(), name);
     const Copy current = ReadCopy(name, path, decode);
+    if (current == Copy::Damaged) {
+        CurrentLedger().damagedDocuments.emplace(name);
+    } else {
+        CurrentLedger().damagedDocuments.erase(std::string(name));
+    }
     const bool fallBack = current == Copy::Missing || current == Copy::Damaged;
     const Copy last = fallBack ? ReadCopy(name, path + std::string(Files::kBackupSuffix), decode) : current;
     if (last == Copy::Loaded) {
@@ -209,7 +223,7 @@ bool Detail::WriteDocument(std::string_view name, const Encoder& encode) {
     FlushDeferred();
     std::optional<std::string> payload = IsProtected(name) ? std::nullopt : PayloadToWrite(name, encode);
     return payload && Conclude(CurrentLedger(), "Quorvane save write: ", name,
-                               EncodeAndWritePayload(DocumentPath(Root(), name), std::move(*payload)));
+                               EncodeAndWritePayload(DocumentPath(Root(), name), std::move(*payload), CurrentOf(name)));
 }
 
 bool Detail::StartWrite(std::string_view name, const Encoder& encode, Completion completed) {
@@ -222,8 +236,9 @@ bool Detail::StartWrite(std::string_view name, const Encoder& encode, Completion
         return false;
     }
     const auto failure = std::make_shared<std::optional<std::string>>();
-    auto write = [failure, path = DocumentPath(Root(), name), text = std::move(*payload)]() mutable {
-        *failure = EncodeAndWritePayload(path, std::move(text));
+    auto write = [failure, path = DocumentPath(Root(), name), text = std::move(*payload),
+                  current = CurrentOf(name)]() mutable {
+        *failure = EncodeAndWritePayload(path, std::move(text), current);
     };
     try {
         pending = {&CurrentLedger(), std::string(name), std::move(completed), failure, Task::Start(std::move(write))};

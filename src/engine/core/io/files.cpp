@@ -89,7 +89,7 @@ public:
         struct stat status = {};
         Perform("measure", path, [&] { return fstat(descriptor, &status); });
         if (!S_ISREG(status.st_mode)) {
-            throw FileError(fmt::format("Could not read {}: it is not a regular file", path));
+            throw NotAFileError(fmt::format("Could not read {}: it is not a regular file", path));
         }
     }
 
@@ -101,7 +101,15 @@ public:
 
     /// The lock keeps a second copy of the game out of the file until it is closed.
     void Fill(std::string_view bytes) const {
+        Lock();
+        Overwrite(bytes);
+    }
+
+    void Lock() const {
         Attempt("lock", path, [&] { return flock(descriptor, LOCK_EX | LOCK_NB); }, IsUnsupported);
+    }
+
+    void Overwrite(std::string_view bytes) const {
         Perform("empty", path, [&] { return ftruncate(descriptor, 0); });
         Write(bytes);
         Flush();
@@ -153,7 +161,14 @@ void ReplaceFile(const std::string& path, std::string_view bytes, bool keepBacku
     const std::string backup = path + std::string(kBackupSuffix);
     CreateFolder(FolderOf(path));
     const OpenFile draft(draftPath, O_WRONLY | O_CREAT);
-    draft.Fill(bytes);
+    draft.Lock();
+    // The drafts are ours once the lock is: another copy of the game may be writing them. Once moved into place
+    // their names are gone, so this clears only what a failed write left behind.
+    const ScopeExit discard([&] {
+        unlink(draftPath.c_str());
+        unlink((backup + kTemporarySuffix).c_str());
+    });
+    draft.Overwrite(bytes);
 
     const bool backUp = keepBackup && Exists(path);
     if (backUp) {

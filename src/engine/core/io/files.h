@@ -14,6 +14,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What is found where a file was expected: a folder, a pipe, a device.
+class NotAFileError : public FileError {
+public:
+    using FileError::FileError;
+};
+
 /// The player's files. Whatever fails throws `FileError`; whatever writes creates the folder first. Any thread.
 namespace Files {
 
@@ -26,7 +32,7 @@ std::string Absolute(std::string_view path);
 bool Exists(const std::string& path);
 std::uint64_t Size(const std::string& path);
 
-/// Only a regular file is read: a pipe, a device or a folder is an error, and never waited on.
+/// Only a regular file is read: a pipe, a device or a folder is a `NotAFileError`, and never waited on.
 std::string Read(const std::string& path);
 
 /// The same, but nothing when the file holds more than `largest` bytes. Reading stops there, whatever size the file
