@@ -110,9 +110,9 @@ def serpent(bottom, top, reach, turns, radius):
 
 
 def sparks(reach, heights, length=0.4):
-    """Two sets of bolts that leap from the blade on alternate sides."""
-    return [curved(join(zigzag((reach * side * (-1) ** i, y), ((reach + length * 0.6) * side * (-1) ** i, y + length),
-                               0.04, 2) for i, y in enumerate(heights))) for side in (1, -1)]
+    """Two sets of bolts on both faces, each of which runs from the middle of the blade out past one side of it."""
+    return [curved(on_faces(join(zigzag((0, y), (reach * side * (-1) ** i, y + length), 0.065, 2)
+                                 for i, y in enumerate(heights)), 0.034)) for side in (1, -1)]
 
 
 @funerary(68)

@@ -150,6 +150,34 @@ TEST_F(RigTest, EveryFuneraryFormHasAStormThatIsAlwaysThereToFlare) {
     }
 }
 
+// A bolt that hangs in the air beside the blade reads as a stray streak, not as the sabre's storm.
+TEST_F(RigTest, EveryFuneraryBoltStaysOnTheWeapon) {
+    constexpr float kStormSeconds = 2.4f;
+    constexpr float kMargin = 0.04f;
+    for (int id = 68; id <= 78; ++id) {
+        auto& rig = *Form(std::to_string(id)).GetComponent<FuneraryRig>();
+        std::optional<Bounds> body;
+        for (const Renderer* part : rig.Owner().GetComponentsInChildren<Renderer>()) {
+            if (std::ranges::none_of(rig.effects, [&](Handle<Renderer> effect) { return effect.Get() == part; })) {
+                Include(body, part->WorldBounds());
+            }
+        }
+        ASSERT_TRUE(body) << "form " << id;
+        const Bounds grown{body->center, body->extents + Vector3{kMargin, kMargin, kMargin}};
+        for (const Handle<Renderer> effect : rig.effects) {
+            for (float time = 0; time < kStormSeconds; time += 0.05f) {
+                rig.Sample(time);
+                if (effect->GetTransform().LocalScale().x >= 1) {
+                    const Bounds bolt = effect->WorldBounds();
+                    EXPECT_TRUE(grown.Contains(bolt.Min()) && grown.Contains(bolt.Max()))
+                        << "form " << id << ", " << effect->Owner().Name();
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RigTest, EachMountPresentsItsModelAndGivesEverythingBack) {
     BareWorkbench& bench = AddWorkbench();
     OrnakSword& sword = AddSword();
