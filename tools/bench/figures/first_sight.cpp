@@ -1,18 +1,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "bench/child_process.h"
 #include "bench/figure.h"
 #include "dragon/merchant/ghost_merchant.h"
 #include "engine/scene/scene_object.h"
 #include "harness/player.h"
 #include "model/settings/user_settings.h"
 #include "workshop/first_person.h"
-
-extern char** environ;
 
 namespace Tools {
 namespace {
@@ -34,38 +29,11 @@ std::optional<double> InFreshProcess(const std::string& figure) {
     if (getenv(kFreshProcess)) {
         return std::nullopt;
     }
-    const std::string program = std::filesystem::canonical("/proc/self/exe").string();
-    int ends[2] = {};
-    if (pipe(ends) != 0) {
-        throw std::runtime_error("No pipe could be made.");
-    }
-    posix_spawn_file_actions_t actions{};
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addclose(&actions, ends[1]);
-    std::vector<std::string> settings{fmt::format("{}=1", kFreshProcess), "MESA_SHADER_CACHE_DISABLE=true"};
-    std::vector<char*> environment;
-    for (std::string& setting : settings) {
-        environment.push_back(setting.data());
-    }
-    for (char** line = environ; *line != nullptr; ++line) {
-        environment.push_back(*line);
-    }
-    environment.push_back(nullptr);
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(figure.c_str()), nullptr};
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environment.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string said;
-    char buffer[256];
-    for (ssize_t count = 0; failure == 0 && (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
-        said.append(buffer, count);
-    }
-    close(ends[0]);
-    int status = 0;
-    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    ChildProcess measure(std::filesystem::canonical("/proc/self/exe").string(), {figure},
+                         {fmt::format("{}=1", kFreshProcess), "MESA_SHADER_CACHE_DISABLE=true"},
+                         ChildProcess::Piped::Output);
+    const std::string said = measure.ReadUntil();
+    if (!measure.Succeeded()) {
         throw std::runtime_error(fmt::format("{} could not be measured in a process of its own.", figure));
     }
     return std::stod(said.substr(said.rfind(' ') + 1));

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "bench/figure.h"
 #include "dragon/opening/opening_tutorial.h"
@@ -331,37 +332,29 @@ void Fever(Testing::GameHarness&, Player& player) {
     player.WaitUntilFree();
 }
 
-void Snag(Testing::GameHarness& game, Player& player) {
-    player.StartGame();
-    Testing::OfferTribute(player, true);
-    Testing::RingBell(player);
-    Testing::WaitForStage(player, "Inspecting");
-    game.Run(3);
-}
+// A day's end as the dragon plays it, heard up to a stage of its sequence and for a while after.
+struct DayEnd {
+    std::optional<bool> offered;
+    int missedTributes;
+    std::string_view stage;
+    double seconds;
 
-void Collection(Testing::GameHarness& game, Player& player) {
-    player.StartGame();
-    Testing::OfferTribute(player);
-    Testing::RingBell(player);
-    Testing::WaitForStage(player, "ShopArrival");
-    game.Run(3);
-}
+    void operator()(Testing::GameHarness& game, Player& player) const {
+        player.StartGame();
+        if (offered) {
+            Testing::OfferTribute(player, *offered);
+        }
+        player.Run().missedTributes = missedTributes;
+        Testing::RingBell(player);
+        Testing::WaitForStage(player, stage);
+        game.Run(seconds);
+    }
+};
 
-void Slam(Testing::GameHarness& game, Player& player) {
-    player.StartGame();
-    player.Run().missedTributes = 1;
-    Testing::RingBell(player);
-    Testing::WaitForStage(player, "WallImpact");
-    game.Run(4);
-}
-
-void Judgement(Testing::GameHarness& game, Player& player) {
-    player.StartGame();
-    player.Run().missedTributes = 2;
-    Testing::RingBell(player);
-    Testing::WaitForStage(player, "Dead");
-    game.Run(3);
-}
+constexpr DayEnd kCollection{false, 0, "ShopArrival", 3};
+constexpr DayEnd kSnag{true, 0, "Inspecting", 3};
+constexpr DayEnd kSlam{std::nullopt, 1, "WallImpact", 4};
+constexpr DayEnd kJudgement{std::nullopt, 2, "Dead", 3};
 
 // The dragon roars its first line, with its growl, from where it speaks in the opening.
 void Roar(Testing::GameHarness& game, Player& player) {
@@ -375,8 +368,8 @@ void Roar(Testing::GameHarness& game, Player& player) {
 }
 
 const Figure kLimited("limited_samples", [](Stage& stage) {
-    const std::array moments{Moment{"opening", Opening}, Moment{"fever", Fever}, Moment{"collection", Collection},
-                             Moment{"snag", Snag},       Moment{"slam", Slam},   Moment{"judgement", Judgement},
+    const std::array moments{Moment{"opening", Opening}, Moment{"fever", Fever}, Moment{"collection", kCollection},
+                             Moment{"snag", kSnag},      Moment{"slam", kSlam},  Moment{"judgement", kJudgement},
                              Moment{"roar", Roar}};
     std::uint64_t limited = 0;
     for (const Moment& moment : moments) {
