@@ -36,6 +36,13 @@ public:
     /// Raised inside each blow, after the displays have been refreshed and before a broken sword is cleared away.
     Event<const RodedStrikeResult&> StrikeResolved;
 
+    /// Where the strike contact stands in the world when its local position is `local`. Before a sword moves it, that
+    /// is on the anvil's face, where a sword's underside is laid.
+    Vector3 ContactToWorld(Vector3 local) const {
+        const Transform* parent = strikeContact->Parent();
+        return parent ? parent->PointToWorld(local) : local;
+    }
+
     virtual OrnakSword* OnAnvil() const = 0;
     virtual OrnakSword* Held() const = 0;
 

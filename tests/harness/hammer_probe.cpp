@@ -5,6 +5,7 @@
 
 #include "room/room.h"
 #include "sword/body/weapon_geometry.h"
+#include "sword/form/form_rig.h"
 
 namespace Testing {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 using namespace Engine;
 
 using Triangle = std::array<Vector3, 3>;
+
+constexpr int kTurnSteps = 90;
 
 /// One solid piece of the hammer (its head, haft, bands, cap or grip), taken as the convex hull of its corners, in the
 /// hammer's own space.
@@ -126,28 +129,34 @@ std::vector<Piece> HammerPieces(const Transform& hammer) {
 float HammerCrossing(const Quorvane::Workshop& room, const Quorvane::OrnakSword& sword, float lowered) {
     const Transform& hammer = *static_cast<const Quorvane::OrnakRodedRoom&>(room).hammer;
     const std::vector<Piece> pieces = HammerPieces(hammer);
+    const Transform& model = sword.ShownModel()->GetTransform();
+    const Matrix4 worldToHammer = hammer.WorldToLocal() * Matrix4::Compose(kUp * lowered);
     float deepest = 0;
-    Quorvane::RodedWeaponGeometry::ForEachSolid(
-        sword.ShownModel()->GetTransform(), Search::ActiveOnly, [&](const MeshRenderer& part) {
-            const Matrix4 toHammer =
-                hammer.WorldToLocal() * Matrix4::Compose(kUp * lowered) * part.GetTransform().LocalToWorld();
-            const MeshData& data = part.mesh->Data();
-            for (const std::vector<std::uint32_t>& corners : data.submeshes) {
-                for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-                    const Triangle triangle{toHammer.Point(data.positions[corners[i]]),
-                                            toHammer.Point(data.positions[corners[i + 1]]),
-                                            toHammer.Point(data.positions[corners[i + 2]])};
-                    Bounds around{triangle[0], {}};
-                    around.Include(triangle[1]);
-                    around.Include(triangle[2]);
-                    for (const Piece& piece : pieces) {
-                        if (around.Intersects(piece.box)) {
-                            deepest = std::max(deepest, Depth(triangle, piece));
-                        }
+    const auto meet = [&](const MeshRenderer& part, const Matrix4& toHammer) {
+        const MeshData& data = part.mesh->Data();
+        for (const std::vector<std::uint32_t>& corners : data.submeshes) {
+            for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                const Triangle triangle{toHammer.Point(data.positions[corners[i]]),
+                                        toHammer.Point(data.positions[corners[i + 1]]),
+                                        toHammer.Point(data.positions[corners[i + 2]])};
+                Bounds around{triangle[0], {}};
+                around.Include(triangle[1]);
+                around.Include(triangle[2]);
+                for (const Piece& piece : pieces) {
+                    if (around.Intersects(piece.box)) {
+                        deepest = std::max(deepest, Depth(triangle, piece));
                     }
                 }
             }
-        });
+        }
+    };
+    Quorvane::RodedWeaponGeometry::ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
+        meet(part, worldToHammer * part.GetTransform().LocalToWorld());
+    });
+    // A part that turns must be missed wherever it has turned to, at finer steps than the landing was sought at.
+    Quorvane::ForEachTurnedMesh(model, kTurnSteps, [&](const MeshRenderer& part, const Matrix4& partToModel) {
+        meet(part, worldToHammer * model.LocalToWorld() * partToModel);
+    });
     return deepest;
 }
 

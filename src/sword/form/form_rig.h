@@ -1,12 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "quorvane.h"
 
 namespace Quorvane {
+
+/// A part that a rig turns about an axis through its own origin, in its own space, while the form lies on the anvil.
+struct TurningPart {
+    const Transform* part = nullptr;
+    Vector3 axis;
+};
 
 /// A component on the root of a form's model that brings it to life. A model may carry several, and whoever shows the
 /// model drives them all alike. Each overrides what concerns it.
@@ -35,9 +43,17 @@ public:
     /// Adds the parts that it moves. On a model without a `RodedWeaponModel` each gets a collision box of its own.
     virtual void ListMovingParts(std::vector<Transform*>& /*parts*/) const {}
 
+    /// Adds the parts that it turns while the form lies on the anvil. The hammer must miss them at every angle.
+    virtual void ListTurningParts(std::vector<TurningPart>& /*parts*/) const {}
+
     /// A living form is never given the finish of tempered metal, and its shaders are told its heat.
     virtual bool IsLiving() const { return false; }
 };
+
+/// Calls `visit(renderer, partToModel)` for every mesh, solid or not, of the parts that the model's rigs turn, once at
+/// each of `steps` even turns, with the mesh taken into the model's space as it would lie then.
+void ForEachTurnedMesh(const Transform& model, int steps,
+                       const std::function<void(const MeshRenderer&, const Matrix4&)>& visit);
 
 /// A component on the root of a form's model that would present the model on a sword by itself. Whoever presents the
 /// model instead switches it off.

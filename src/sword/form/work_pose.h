@@ -14,7 +14,6 @@ public:
     static constexpr WorkCamera kWorkCamera{.eyeOffset = {0, 0, 0.08f}, .lookPitch = 19, .fieldOfView = 65};
     static constexpr Vector3 kWorkEuler{0, 145, 0};
     static constexpr Vector3 kUnmeasuredWorkPosition{-0.14f, -0.08f, 0.035f};
-    static constexpr float kSurfaceAboveSocket = 0.04f;
     static constexpr float kEaseRate = 16;
 
     bool Working() const { return borrowed.has_value(); }

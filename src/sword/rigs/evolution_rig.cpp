@@ -94,6 +94,14 @@ void EvolutionRig::ListMovingParts(std::vector<Transform*>& parts) const {
     }
 }
 
+void EvolutionRig::ListTurningParts(std::vector<TurningPart>& parts) const {
+    for (const Handle<Transform> rotor : rotors) {
+        if (rotor && !ContactPart(*rotor)) {
+            parts.push_back({rotor.Get(), kForward});
+        }
+    }
+}
+
 void EvolutionRig::Sample(float time, float age) {
     Ready();
     const float power = kBurst.At(age);

@@ -61,6 +61,7 @@ public:
     void SetEffects(bool enabled) override;
     std::optional<float> FlareAge() const override { return burstAge; }
     void ListMovingParts(std::vector<Transform*>& parts) const override;
+    void ListTurningParts(std::vector<TurningPart>& parts) const override;
 
     void OnCreate() override { Ready(); }
     void OnEnable() override { ResetPresentation(); }

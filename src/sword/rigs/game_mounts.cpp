@@ -67,7 +67,7 @@ void GameMount::ApplyPose(bool immediate) {
     if (working) {
         room->SetWorkCamera(work.camera);
     }
-    rig->workbenchHeight = room->anvilSocket->Position().y + WorkPose::kSurfaceAboveSocket;
+    rig->workbenchHeight = room->ContactToWorld(foundContact).y;
 
     const bool held = room->Held() == sword.Get() && sword->place == OrnakSword::Place::Held;
     const float blend = immediate || held ? 1 : ApproachFactor(WorkPose::kEaseRate, Time::Delta());

@@ -122,6 +122,14 @@ void RunebladeRig::ListMovingParts(std::vector<Transform*>& parts) const {
     }
 }
 
+void RunebladeRig::ListTurningParts(std::vector<TurningPart>& parts) const {
+    for (const Handle<Transform> rotor : rotors) {
+        if (rotor) {
+            parts.push_back({rotor.Get(), kForward});
+        }
+    }
+}
+
 void RunebladeRig::Sample(float seconds, float burstAge) {
     EnsureReady();
     const float power = kBurst.At(burstAge);

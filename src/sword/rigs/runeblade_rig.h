@@ -53,6 +53,7 @@ public:
     void SetEffects(bool enabled) override;
     std::optional<float> FlareAge() const override { return awakenAge; }
     void ListMovingParts(std::vector<Transform*>& parts) const override;
+    void ListTurningParts(std::vector<TurningPart>& parts) const override;
 
     void OnCreate() override { EnsureReady(); }
     void OnEnable() override { ResetPresentation(); }

@@ -57,6 +57,14 @@ void WorldTreeRig::Awaken() {
     }
 }
 
+void WorldTreeRig::ListTurningParts(std::vector<TurningPart>& parts) const {
+    for (const Handle<Transform> orbit : orbits) {
+        if (orbit) {
+            parts.push_back({orbit.Get(), kUp});
+        }
+    }
+}
+
 void WorldTreeRig::SetEffects(bool enabled) {
     fxEnabled = enabled;
     if (enabled) {

@@ -49,6 +49,7 @@ public:
     void SetEffects(bool enabled) override;
     Transform* StrikeAnchor() const override { return contact.Get(); }
     bool IsLiving() const override { return true; }
+    void ListTurningParts(std::vector<TurningPart>& parts) const override;
 
     void OnCreate() override { Ensure(); }
     void OnEnable() override { ResetPresentation(); }
