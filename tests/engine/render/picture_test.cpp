@@ -12,6 +12,19 @@ namespace {
 using Testing::LooksLike;
 using Picture = Testing::PictureTest;
 
+// A sun that casts shadows at a slant, and a grey ground before the camera for them to fall on.
+void PlaceSunAndGround() {
+    Light& sun = CreateObject("Sun").AddComponent<Light>();
+    sun.kind = Light::Kind::Directional;
+    sun.shadows = true;
+    sun.GetTransform().SetRotation(Quaternion::Euler(45, 0, 0));
+    MeshRenderer& ground = Engine::CreatePrimitive(Primitive::Quad);
+    ground.SetMaterial(Material::Lit({0.7f, 0.7f, 0.7f}));
+    ground.GetTransform().SetPosition({0, 0, 5});
+    ground.GetTransform().SetLocalScale(Vector3::Uniform(8));
+    ground.Owner().SetStatic(true);
+}
+
 TEST_F(Picture, ShowsFrontFacesOnlyWhereTheCameraSaysTheyAre) {
     camera.orthographicSize = 0;
     Place(Primitive::Quad, {2, 1, 5}, Flat(kRed));
@@ -98,11 +111,7 @@ TEST_F(Picture, TransparentThingsGoFromBackToFrontUnlessOrdered) {
 }
 
 TEST_F(Picture, ShadowFollowsItsCaster) {
-    Light& sun = CreateObject("Sun").AddComponent<Light>();
-    sun.kind = Light::Kind::Directional;
-    sun.shadows = true;
-    sun.GetTransform().SetRotation(Quaternion::Euler(45, 0, 0));
-    Place(Primitive::Quad, {0, 0, 5}, Material::Lit({0.7f, 0.7f, 0.7f}), 8).Owner().SetStatic(true);
+    PlaceSunAndGround();
     MeshRenderer& caster = Place(Primitive::Cube, {-2, 2, 3}, Material::Lit());
     caster.Owner().SetStatic(true);
     Draw();
@@ -124,11 +133,7 @@ TEST_F(Picture, ShadowFollowsItsCaster) {
 // A caster that is not static joins the layer under the moving ones once it has stood still, and leaves it again as
 // soon as it moves.
 TEST_F(Picture, ShadowOfWhatStoodStillFollowsWhenItMoves) {
-    Light& sun = CreateObject("Sun").AddComponent<Light>();
-    sun.kind = Light::Kind::Directional;
-    sun.shadows = true;
-    sun.GetTransform().SetRotation(Quaternion::Euler(45, 0, 0));
-    Place(Primitive::Quad, {0, 0, 5}, Material::Lit({0.7f, 0.7f, 0.7f}), 8).Owner().SetStatic(true);
+    PlaceSunAndGround();
     MeshRenderer& resting = Place(Primitive::Cube, {-2, 2, 3}, Material::Lit());
     MeshRenderer& spinning = Place(Primitive::Cube, {2, 2, 3}, Material::Lit());
     const auto drawTurning = [&] {
@@ -155,6 +160,31 @@ TEST_F(Picture, ShadowOfWhatStoodStillFollowsWhenItMoves) {
     drawTurning();
     EXPECT_THAT(At(2, 0), LooksLike(lit)) << "Where a moving caster was is mended from the still layer.";
     EXPECT_LT(At(2, -3).g, lit.g - 0.15f);
+}
+
+// Whatever moves is moved into the world and drawn into the shadow map as one shape, however many of them there are.
+TEST_F(Picture, MovingCastersOfAnyShapeShareOneShadowDraw) {
+    PlaceSunAndGround();
+    std::vector<MeshRenderer*> casters{&Place(Primitive::Cube, {-2, 2, 3}, Material::Lit())};
+    const auto drawTurning = [&] {
+        for (MeshRenderer* caster : casters) {
+            caster->GetTransform().SetRotation(caster->GetTransform().Rotation() * Quaternion::Euler(0, 10, 0));
+        }
+        Draw();
+        return graphics->Statistics().drawCalls;
+    };
+    drawTurning();
+    const int withOne = drawTurning();
+    const Color lit = At(0, -2);
+    // Each in a colour of its own, so that each is drawn by itself in the picture.
+    casters.push_back(&Place(Primitive::Sphere, {2, 2, 3}, Material::Lit(kRed)));
+    casters.push_back(&Place(Primitive::Cylinder, {2, -1, 3}, Material::Lit(kBlue)));
+    const int withThree = drawTurning();
+    EXPECT_EQ(withThree - withOne, 2) << "The two new shapes add a draw each to the picture and none to its shadow.";
+    for (const Vector2 underneath : {Vector2{-2, 0}, Vector2{2, 0}, Vector2{2, -3}}) {
+        EXPECT_LT(At(underneath.x, underneath.y).g, lit.g - 0.15f) << underneath.x << ", " << underneath.y;
+    }
+    EXPECT_THAT(At(0, -2), LooksLike(lit));
 }
 
 TEST_F(Picture, PointLightEndsAtItsRange) {
@@ -189,6 +219,28 @@ TEST_F(Picture, StaticSceneryIsOneDrawYetEachPieceCanHideOrMove) {
     EXPECT_THAT(At(1, 0), LooksLike(kBlack));
     EXPECT_THAT(At(1, 3), LooksLike(kRed));
     EXPECT_THAT(At(3, 0), LooksLike(kGreen));
+}
+
+// Things that move but look alike are one draw, mirrored ones too; values of a renderer's own set one apart.
+TEST_F(Picture, SmallThingsThatLookAlikeAreOneDrawWhereverTheyAre) {
+    const auto paint = [] { return Material::Lit({0.2f, 0.6f, 0.3f}); };
+    Place(Primitive::Cube, {-2, 0, 5}, paint());
+    Draw();
+    const int drawsForOne = graphics->Statistics().drawCalls;
+    const Color seen = At(-2, 0);
+    Place(Primitive::Sphere, {0, 0, 5}, paint());
+    Place(Primitive::Quad, {2, 0, 5}, paint()).GetTransform().SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_EQ(graphics->Statistics().drawCalls, drawsForOne);
+    EXPECT_THAT(At(-2, 0), LooksLike(seen));
+    EXPECT_THAT(At(0, 0), LooksLike(seen));
+    EXPECT_THAT(At(2, 0), LooksLike(seen)) << "The mirrored sheet shows its front.";
+
+    MeshRenderer& tinted = Place(Primitive::Cube, {0, 2, 5}, paint());
+    tinted.Properties().SetColor("_BaseColor", kRed);
+    Draw();
+    EXPECT_EQ(graphics->Statistics().drawCalls, drawsForOne + 1);
+    EXPECT_GT(At(0, 2).r, seen.r + 0.2f);
 }
 
 TEST_F(Picture, BlendShapesMoveTheMeshAndItsBounds) {

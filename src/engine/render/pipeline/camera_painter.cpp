@@ -119,8 +119,13 @@ void CameraPainter::SortVisible(Vector3 eye) {
     opaque.Clear();
     transparent.Clear();
     for (const DrawItem& item : visible) {
-        (IsOpaque(item) ? opaque : transparent).Add(item);
+        if (!IsOpaque(item)) {
+            transparent.Add(item);
+        } else if (!joined.Take(item, lights)) {
+            opaque.Add(item);
+        }
     }
+    joined.Give(opaque);
     opaque.SortOpaque(eye);
     transparent.SortTransparent(eye);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/pipeline/joined_meshes.h"
 #include "engine/render/pipeline/post_processor.h"
 #include "engine/render/pipeline/scene_lights.h"
 #include "engine/render/pipeline/shadow_map.h"
@@ -41,6 +42,7 @@ private:
     Material sky{nullptr};
     std::vector<DrawItem> visible;
     DrawList opaque;
+    JoinedMeshes joined;
     DrawList transparent;
     std::vector<RenderPass*> passes;
 

@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 const PropertyName kReceivesShadows = "uReceivesShadows";
+constexpr std::uint32_t kNoCorner = ~0u;
 
 bool Continues(const DrawItem& item, IndexRange range, const DrawItem& next) {
     return item.mesh == next.mesh && item.matrix == next.matrix && range.End() == next.range.first;
@@ -54,6 +55,19 @@ void DrawList::AddOverridden(const DrawItem& item, const Material& material) {
              .matrix = item.matrix,
              .bounds = item.bounds});
     }
+}
+
+void DrawList::AddJoined(const DrawItem& item, const Material& material) {
+    if (!item.matrix || !item.mesh->IsReadable()) {
+        AddOverridden(item, material);
+        return;
+    }
+    if (loose.empty()) {
+        looseBounds.reset();
+    }
+    loose.push_back({item.mesh, item.range, *item.matrix});
+    looseMaterial = &material;
+    Include(looseBounds, item.bounds);
 }
 
 void DrawList::SortOpaque(Vector3 eye) {
@@ -114,18 +128,60 @@ void DrawList::Draw(Device& device, std::string_view passTag, PointLightSource* 
         entry = Gather(entry, call);
         device.Draw(call);
     }
+    DrawLoose(device, passTag);
+}
+
+// Only the corners that the ranges use are taken, each once for each shape.
+void DrawList::DrawLoose(Device& device, std::string_view passTag) {
+    if (loose.empty()) {
+        return;
+    }
+    MeshData& data = joined.Edit();
+    data.positions.clear();
+    data.submeshes.resize(1);
+    std::vector<std::uint32_t>& indices = data.submeshes.front();
+    indices.clear();
+    for (const Loose& shape : loose) {
+        const MeshData& source = shape.mesh->Data();
+        remap.assign(source.positions.size(), kNoCorner);
+        std::size_t first = 0;
+        for (const std::vector<std::uint32_t>& submesh : source.submeshes) {
+            const std::size_t from = std::max<std::size_t>(shape.range.first, first);
+            const std::size_t to = std::min<std::size_t>(shape.range.End(), first + submesh.size());
+            for (std::size_t i = from; i < to; ++i) {
+                std::uint32_t& corner = remap[submesh[i - first]];
+                if (corner == kNoCorner) {
+                    corner = static_cast<std::uint32_t>(data.positions.size());
+                    data.positions.push_back(shape.matrix.Point(source.positions[submesh[i - first]]));
+                }
+                indices.push_back(corner);
+            }
+            first += submesh.size();
+        }
+    }
+    device.Draw({.mesh = joined,
+                 .range = {0, static_cast<std::uint32_t>(indices.size())},
+                 .material = *looseMaterial,
+                 .passTag = passTag,
+                 .bounds = looseBounds.value_or(Bounds{})});
 }
 
 std::uint64_t DrawList::ShapeDigest() const {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15;
     std::uint64_t digest = 0;
     const auto mix = [&](std::uint64_t value) { digest = std::rotl((digest ^ value) * kMultiplier, 29); };
-    for (const Entry& entry : entries) {
-        mix(entry.mesh->Version());
-        mix(std::bit_cast<std::uint64_t>(entry.range));
-        if (entry.matrix) {
-            std::ranges::for_each(std::bit_cast<std::array<std::uint64_t, 8>>(*entry.matrix), mix);
+    const auto mixShape = [&](const Mesh& mesh, IndexRange range, const Matrix4* matrix) {
+        mix(mesh.Version());
+        mix(std::bit_cast<std::uint64_t>(range));
+        if (matrix) {
+            std::ranges::for_each(std::bit_cast<std::array<std::uint64_t, 8>>(*matrix), mix);
         }
+    };
+    for (const Entry& entry : entries) {
+        mixShape(*entry.mesh, entry.range, entry.matrix);
+    }
+    for (const Loose& shape : loose) {
+        mixShape(*shape.mesh, shape.range, &shape.matrix);
     }
     return digest;
 }

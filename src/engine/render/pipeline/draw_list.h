@@ -26,13 +26,21 @@ struct DrawItem {
 /// Keep a list from frame to frame, so that it need not allocate.
 class DrawList {
 public:
-    void Clear() { entries.clear(); }
-    bool Empty() const { return entries.empty(); }
+    void Clear() {
+        entries.clear();
+        loose.clear();
+    }
+    bool Empty() const { return entries.empty() && loose.empty(); }
 
     void Add(const DrawItem& item);
 
     /// Adds the item's shape in another material, without its renderer's values.
     void AddOverridden(const DrawItem& item, const Material& material);
+
+    /// Adds the item's shape in `material`, which must be the same for every item that is added so and need no more of
+    /// a mesh than where its corners are. What has a place of its own and a mesh that keeps its data is moved into the
+    /// world when the list is drawn, and drawn with the rest of it as one call.
+    void AddJoined(const DrawItem& item, const Material& material);
 
     /// By sorting order and queue; then from front to back, but with what can share a draw call kept together.
     void SortOpaque(Vector3 eye);
@@ -58,11 +66,24 @@ private:
     };
     using Iterator = std::vector<Entry>::iterator;
 
+    /// A shape to be joined, with its place as it was when it was added.
+    struct Loose {
+        const Mesh* mesh;
+        IndexRange range;
+        Matrix4 matrix;
+    };
+
     static bool LookAlike(const Entry& a, const Entry& b);
     void SortByKeys();
     Iterator Gather(Iterator first, DrawCall& call);
+    void DrawLoose(Device& device, std::string_view passTag);
 
     std::vector<Entry> entries;
+    std::vector<Loose> loose;
+    const Material* looseMaterial = nullptr;
+    std::optional<Bounds> looseBounds;
+    Mesh joined{MeshData{}, "Joined shapes"};
+    std::vector<std::uint32_t> remap;
     std::vector<Matrix4> matrices;
     std::vector<std::size_t> leaders;
 };

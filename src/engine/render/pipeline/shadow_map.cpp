@@ -86,9 +86,9 @@ void ShadowMap::AddCaster(const DrawItem& item) {
         custom.Add(item);
         IncludeMoving(item.bounds);
     } else if (!item.matrix || (item.renderer && HasSettled(item))) {
-        still.casters.AddOverridden(item, *depthOnly);
+        still.casters.AddJoined(item, *depthOnly);
     } else {
-        moving.casters.AddOverridden(item, *depthOnly);
+        moving.casters.AddJoined(item, *depthOnly);
         IncludeMoving(item.bounds);
     }
 }
