@@ -124,6 +124,31 @@ std::vector<Piece> HammerPieces(const Transform& hammer) {
     return pieces;
 }
 
+// Calls `visit(renderer, partToModel)` for every mesh, solid or not, of the parts that the model's rigs turn, once at
+// each of `steps` even turns, with the mesh taken into the model's space as it would lie then.
+template <class Visit>
+void ForEachTurnedMesh(const Transform& model, int steps, Visit&& visit) {
+    std::vector<Quorvane::TurningPart> turning;
+    model.Owner().ForEachComponent<Quorvane::FormRig>(
+        [&](const Quorvane::FormRig& rig) { rig.ListTurningParts(turning); });
+    for (const Quorvane::TurningPart& turned : turning) {
+        const Matrix4 partToModel = model.WorldToLocal() * turned.part->LocalToWorld();
+        const Matrix4 worldToPart = turned.part->WorldToLocal();
+        turned.part->Owner().ForEachComponentInChildren<MeshRenderer>(
+            Search::ActiveOnly, [&](const MeshRenderer& mesh) {
+                if (!mesh.mesh) {
+                    return;
+                }
+                const Matrix4 meshToPart = worldToPart * mesh.GetTransform().LocalToWorld();
+                for (int step = 0; step < steps; ++step) {
+                    const float degrees = 360.0f * static_cast<float>(step) / static_cast<float>(steps);
+                    visit(mesh,
+                          partToModel * Matrix4::Compose({}, Quaternion::AngleAxis(degrees, turned.axis)) * meshToPart);
+                }
+            });
+    }
+}
+
 }  // namespace
 
 float HammerCrossing(const Quorvane::Workshop& room, const Quorvane::OrnakSword& sword, float lowered) {
@@ -153,8 +178,8 @@ float HammerCrossing(const Quorvane::Workshop& room, const Quorvane::OrnakSword&
     Quorvane::RodedWeaponGeometry::ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
         meet(part, worldToHammer * part.GetTransform().LocalToWorld());
     });
-    // A part that turns must be missed wherever it has turned to, at finer steps than the landing was sought at.
-    Quorvane::ForEachTurnedMesh(model, kTurnSteps, [&](const MeshRenderer& part, const Matrix4& partToModel) {
+    // A part that turns must be missed wherever it has turned to.
+    ForEachTurnedMesh(model, kTurnSteps, [&](const MeshRenderer& part, const Matrix4& partToModel) {
         meet(part, worldToHammer * model.LocalToWorld() * partToModel);
     });
     return deepest;

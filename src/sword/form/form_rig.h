@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 #include "quorvane.h"
 
@@ -49,11 +47,6 @@ public:
     /// A living form is never given the finish of tempered metal, and its shaders are told its heat.
     virtual bool IsLiving() const { return false; }
 };
-
-/// Calls `visit(renderer, partToModel)` for every mesh, solid or not, of the parts that the model's rigs turn, once at
-/// each of `steps` even turns, with the mesh taken into the model's space as it would lie then.
-void ForEachTurnedMesh(const Transform& model, int steps,
-                       const std::function<void(const MeshRenderer&, const Matrix4&)>& visit);
 
 /// A component on the root of a form's model that would present the model on a sword by itself. Whoever presents the
 /// model instead switches it off.

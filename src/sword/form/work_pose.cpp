@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "sword/body/weapon_geometry.h"
-#include "sword/form/form_rig.h"
 #include "sword/sword.h"
 
 namespace Quorvane {
@@ -22,10 +21,6 @@ constexpr float kLandingStep = 0.02f;
 // the body under its middle is as flush.
 constexpr float kLowEnough = 0.02f;
 constexpr float kFlush = 0.003f;
-
-// A part that turns is met at this many even angles. At 10 degrees apart, a ring of 0.2 m about its axis reaches less
-// than a millimetre higher between two of them.
-constexpr int kSweepSteps = 36;
 
 // Where the hammer lands on each form, in the form's own space. It is measured on the meshes, which a phone lets go of
 // once they are drawn, and it is the same at every stay on the anvil.
@@ -126,38 +121,27 @@ std::optional<float> HighestWithin(const std::array<Vector3, 3>& corners, Vector
     return highest;
 }
 
-// Every triangle of the mesh as `partToWorld` places it. A mesh that has given up its data has none.
-template <class Visit>
-void ForEachPlacedTriangle(const MeshRenderer& part, const Matrix4& partToWorld, Visit&& visit) {
-    const MeshData& data = part.mesh->Data();
-    for (const std::vector<std::uint32_t>& indices : data.submeshes) {
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            visit(std::array{partToWorld.Point(data.positions[indices[i]]),
-                             partToWorld.Point(data.positions[indices[i + 1]]),
-                             partToWorld.Point(data.positions[indices[i + 2]])});
-        }
-    }
-}
-
-// Every triangle of the active solid body as `toWorld` lays the model, with `swept` false; then every triangle of the
-// parts that its rigs turn, solid or not, at each of many angles, with `swept` true.
+// Every triangle of the active solid body as `toWorld` lays the model. A mesh that has given up its data has none.
 template <class Visit>
 void ForEachLaidTriangle(const Transform& model, const Matrix4& toWorld, Visit&& visit) {
     RodedWeaponGeometry::ForEachSolid(model, Search::ActiveOnly, [&](const MeshRenderer& part) {
-        ForEachPlacedTriangle(part, toWorld * RodedWeaponGeometry::PartToFrame(part, model),
-                              [&](const std::array<Vector3, 3>& corners) { visit(corners, false); });
-    });
-    ForEachTurnedMesh(model, kSweepSteps, [&](const MeshRenderer& part, const Matrix4& partToModel) {
-        ForEachPlacedTriangle(part, toWorld * partToModel,
-                              [&](const std::array<Vector3, 3>& corners) { visit(corners, true); });
+        const Matrix4 partToWorld = toWorld * RodedWeaponGeometry::PartToFrame(part, model);
+        const MeshData& data = part.mesh->Data();
+        for (const std::vector<std::uint32_t>& indices : data.submeshes) {
+            for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+                visit(std::array{partToWorld.Point(data.positions[indices[i]]),
+                                 partToWorld.Point(data.positions[indices[i + 1]]),
+                                 partToWorld.Point(data.positions[indices[i + 2]])});
+            }
+        }
     });
 }
 
 // Where along the blade the hammer's face should land. A tall guard, crown or pair of wings near the contact would
-// stand in the way of the hammer's head, whose rings are `head`, and so would a part that turns wherever it may have
-// turned to. The head rests on the highest point beneath it, and so passes into nothing. It lands where that is low,
-// then where its face comes nearest to the body right under its middle, then nearest to the contact. Nothing comes of
-// it without a head, when the meshes have no data, or when no spot has the body beneath it.
+// stand in the way of the hammer's head, whose rings are `head`. The head rests on the highest point beneath it, and so
+// passes into nothing. It lands where that is low, then where its face comes nearest to the body right under its
+// middle, then nearest to the contact. Nothing comes of it without a head, when the meshes have no data, or when no
+// spot has the body beneath it.
 std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, Vector3 contact,
                                std::span<const Vector2> head) {
     if (head.empty()) {
@@ -186,7 +170,7 @@ std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, V
             height = std::max(height.value_or(*candidate), *candidate);
         }
     };
-    ForEachLaidTriangle(model, toWorld, [&](const std::array<Vector3, 3>& corners, bool swept) {
+    ForEachLaidTriangle(model, toWorld, [&](const std::array<Vector3, 3>& corners) {
         Vector2 low{corners[0].x, corners[0].z};
         Vector2 high = low;
         for (const Vector3 corner : corners) {
@@ -198,9 +182,7 @@ std::optional<Vector3> Landing(const Transform& model, const Matrix4& toWorld, V
                 spot.middle.y - reach > high.y) {
                 continue;
             }
-            if (!swept) {
-                raise(spot.under, HighestWithin(corners, spot.middle, 0));
-            }
+            raise(spot.under, HighestWithin(corners, spot.middle, 0));
             for (const Vector2 ring : head) {
                 const std::optional<float> top = HighestWithin(corners, spot.middle, ring.x);
                 raise(spot.face, top ? std::optional(*top - ring.y) : std::nullopt);
