@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,15 @@ struct BlendShape {
     std::string name;
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
+};
+
+/// A run of a mesh's indices, counted through all its submeshes in order.
+struct IndexRange {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+
+    std::uint32_t End() const { return first + count; }
+    bool operator==(const IndexRange&) const = default;
 };
 
 /// Triangles with clockwise front faces. `normals`, `colors` and `uvs` are each empty or as long as `positions`.
@@ -58,15 +68,19 @@ struct MeshData {
 
     /// False when the arrays differ in length or an index names no vertex. Such a mesh is not drawn.
     bool IsConsistent() const;
-};
 
-/// A run of a mesh's indices, counted through all its submeshes in order.
-struct IndexRange {
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-
-    std::uint32_t End() const { return first + count; }
-    bool operator==(const IndexRange&) const = default;
+    /// Calls `visit(vertex)` for each index in `range`, in order.
+    template <class Visit>
+    void ForEachIndex(IndexRange range, Visit&& visit) const {
+        std::size_t start = 0;
+        for (const std::vector<std::uint32_t>& indices : submeshes) {
+            const std::size_t to = std::min<std::size_t>(range.End(), start + indices.size());
+            for (std::size_t i = std::max<std::size_t>(range.first, start); i < to; ++i) {
+                visit(indices[i - start]);
+            }
+            start += indices.size();
+        }
+    }
 };
 
 /// A shape that renderers and colliders share. It reaches the graphics device when it is first drawn.

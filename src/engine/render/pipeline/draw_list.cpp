@@ -144,20 +144,14 @@ void DrawList::DrawLoose(Device& device, std::string_view passTag) {
     for (const Loose& shape : loose) {
         const MeshData& source = shape.mesh->Data();
         remap.assign(source.positions.size(), kNoCorner);
-        std::size_t first = 0;
-        for (const std::vector<std::uint32_t>& submesh : source.submeshes) {
-            const std::size_t from = std::max<std::size_t>(shape.range.first, first);
-            const std::size_t to = std::min<std::size_t>(shape.range.End(), first + submesh.size());
-            for (std::size_t i = from; i < to; ++i) {
-                std::uint32_t& corner = remap[submesh[i - first]];
-                if (corner == kNoCorner) {
-                    corner = static_cast<std::uint32_t>(data.positions.size());
-                    data.positions.push_back(shape.matrix.Point(source.positions[submesh[i - first]]));
-                }
-                indices.push_back(corner);
+        source.ForEachIndex(shape.range, [&](std::uint32_t vertex) {
+            std::uint32_t& corner = remap[vertex];
+            if (corner == kNoCorner) {
+                corner = static_cast<std::uint32_t>(data.positions.size());
+                data.positions.push_back(shape.matrix.Point(source.positions[vertex]));
             }
-            first += submesh.size();
-        }
+            indices.push_back(corner);
+        });
     }
     device.Draw({.mesh = joined,
                  .range = {0, static_cast<std::uint32_t>(indices.size())},

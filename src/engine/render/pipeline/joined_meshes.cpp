@@ -104,15 +104,7 @@ void JoinedMeshes::Join(const Group& group, Mesh& mesh) const {
             data.uvs.push_back(source.uvs.empty() ? Vector2{} : source.uvs[i]);
         }
         const std::size_t start = indices.size();
-        std::size_t at = 0;
-        for (const std::vector<std::uint32_t>& submesh : source.submeshes) {
-            const std::size_t from = std::max<std::size_t>(member.range.first, at);
-            const std::size_t to = std::min<std::size_t>(member.range.End(), at + submesh.size());
-            for (std::size_t i = from; i < to; ++i) {
-                indices.push_back(first + submesh[i - at]);
-            }
-            at += submesh.size();
-        }
+        source.ForEachIndex(member.range, [&](std::uint32_t vertex) { indices.push_back(first + vertex); });
         if (matrix.Mirrors()) {
             for (std::size_t i = start; i + 2 < indices.size(); i += 3) {
                 std::swap(indices[i + 1], indices[i + 2]);
