@@ -287,6 +287,24 @@ TEST_F(Picture, EdgeDetectionLinesOutlinesButNotFlatFaces) {
     EXPECT_GT(At(1.97f, 0).g, 0.5f);
 }
 
+TEST_F(Picture, WhatReadsTheOpaqueSceneSeesItWhereItWasDrawn) {
+    camera.requestsColorTexture = true;
+    Place(Primitive::Quad, {-2, 0, 6}, Flat(kRed), 4);
+    Place(Primitive::Quad, {2, 0, 6}, Flat(kGreen), 4);
+    const auto turnsColours = Shader::Decode({"Test/TurnsColours", ".shader", R"(
+#include "Engine/Include/Mesh.glsl"
+#include "Engine/Include/Scene.glsl"
+#queue 3000
+#blend alpha
+#fragment
+void main() { Output(SceneColor(ScreenUv()).gbr, 1.0); }
+)"});
+    Place(Primitive::Quad, {0, 0, 5}, std::make_shared<Material>(turnsColours), 8);
+    Draw();
+    EXPECT_THAT(At(-2, 1), LooksLike(kBlue));
+    EXPECT_THAT(At(2, 1), LooksLike(kRed));
+}
+
 TEST_F(Picture, CamerasKeepToTheirViewportsAndLayers) {
     camera.viewport = {0, 0.5f, 1, 0.5f};
     camera.background = kBlue;

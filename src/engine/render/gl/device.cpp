@@ -7,6 +7,7 @@
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/graphics.h"
+#include "engine/render/materials/shader.h"
 
 namespace Engine {
 namespace {
@@ -57,11 +58,15 @@ void AttachAll(GLenum binding, const GlObject& framebuffer, const Targets& targe
     GpuTexture::Attach(binding, GL_STENCIL_ATTACHMENT, hasStencil ? targets.depth : nullptr);
 }
 
+// Small enough that the renderer's threads start early, and large enough that each piece fills them.
+constexpr int kTrianglesPerHandOver = 5000;
+
 }  // namespace
 
 Device::Device()
     : name(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
-      screenTriangle({.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .submeshes = {{0, 1, 2}}}) {
+      screenTriangle({.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .submeshes = {{0, 1, 2}}}),
+      software(IsSoftware()) {
     glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA16F, GL_SAMPLES, 1, &mostSamples);
     mostSamples = std::max(mostSamples, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -101,11 +106,19 @@ void Device::ClearDepth() {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void Device::Copy(const Texture& from, const Texture& to) {
-    AttachAll(GL_READ_FRAMEBUFFER, readFramebuffer, TargetsOf(from));
+void Device::Copy(const std::shared_ptr<Texture>& from, const Texture& to) {
     Bind(TargetsOf(to));
-    glBlitFramebuffer(0, 0, from.Width(), from.Height(), 0, 0, to.Width(), to.Height(),
-                      IsDepth(from) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
+
+    // A software renderer transfers pixels on this thread, once all that comes before is drawn; as a draw, the copy
+    // is one more piece of work for its threads, and this one goes on.
+    if (software && from->Samples() == 1 && !IsDepth(*from)) {
+        copier.shader = copier.shader ? copier.shader : Shader::Find("Engine/Copy");
+        DrawScreen(copier, from);
+        return;
+    }
+    AttachAll(GL_READ_FRAMEBUFFER, readFramebuffer, TargetsOf(*from));
+    glBlitFramebuffer(0, 0, from->Width(), from->Height(), 0, 0, to.Width(), to.Height(),
+                      IsDepth(*from) ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Device::Copy(const Texture& from, const Texture& to, const Rect& area) {
@@ -200,8 +213,17 @@ void Device::Submit(IndexRange range, std::span<const Matrix4> matrices) {
     glFrontFace(matrices.front().Mirrors() ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                             offset(range.first * sizeof(std::uint32_t)), static_cast<GLsizei>(matrices.size()));
+    const auto drawn = static_cast<int>(range.count / 3 * matrices.size());
     ++drawCalls;
-    triangles += static_cast<int>(range.count / 3 * matrices.size());
+    triangles += drawn;
+
+    // A software renderer draws nothing of a picture until it is handed the work, at the latest when the target
+    // changes; handed it in pieces, its threads draw one piece while this one prepares the next.
+    trianglesHeld += drawn;
+    if (software && trianglesHeld >= kTrianglesPerHandOver) {
+        glFlush();
+        trianglesHeld = 0;
+    }
 }
 
 }  // namespace Engine

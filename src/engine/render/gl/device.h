@@ -59,7 +59,7 @@ public:
     void ClearDepth();
 
     /// Both must have one size and format. It merges the samples of `from`, and leaves `to` bound.
-    void Copy(const Texture& from, const Texture& to);
+    void Copy(const std::shared_ptr<Texture>& from, const Texture& to);
 
     /// The same, for `area` alone, in pixels. It needs no samples.
     void Copy(const Texture& from, const Texture& to, const Rect& area);
@@ -92,8 +92,13 @@ private:
     GlObject readFramebuffer{GlObject::Kind::Framebuffer};
     GlObject instanceBuffer{GlObject::Kind::Buffer};
     Mesh screenTriangle;
+    Material copier{nullptr};
     int drawCalls = 0;
     int triangles = 0;
+
+    /// A software renderer's threads start on the work only once it is handed over.
+    bool software = false;
+    int trianglesHeld = 0;
 };
 
 }  // namespace Engine

@@ -21,8 +21,8 @@ std::shared_ptr<Texture> RenderFrame::FinishedColor() const {
     return color->Samples() > 1 ? CopyColor("Merged samples") : color;
 }
 
-std::shared_ptr<Texture> RenderFrame::Copy(const Texture& source, std::string_view name) const {
-    std::shared_ptr<Texture> copy = Target(name, source.GetFormat());
+std::shared_ptr<Texture> RenderFrame::Copy(const std::shared_ptr<Texture>& source, std::string_view name) const {
+    std::shared_ptr<Texture> copy = Target(name, source->GetFormat());
     device.Copy(source, *copy);
     BindScene();
     return copy;

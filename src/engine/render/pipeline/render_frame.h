@@ -28,14 +28,14 @@ public:
     void BindScene() const;
 
     /// These copy the scene as it stands into a target, and bind the scene again.
-    std::shared_ptr<Texture> CopyColor(std::string_view name) const { return Copy(*color, name); }
-    std::shared_ptr<Texture> CopyDepth(std::string_view name) const { return Copy(*depth, name); }
+    std::shared_ptr<Texture> CopyColor(std::string_view name) const { return Copy(color, name); }
+    std::shared_ptr<Texture> CopyDepth(std::string_view name) const { return Copy(depth, name); }
 
     /// The scene's colour in a form that can be sampled, once nothing more is drawn into it.
     std::shared_ptr<Texture> FinishedColor() const;
 
 private:
-    std::shared_ptr<Texture> Copy(const Texture& source, std::string_view name) const;
+    std::shared_ptr<Texture> Copy(const std::shared_ptr<Texture>& source, std::string_view name) const;
 
     TargetPool& pool;
     std::shared_ptr<Texture> color;
