@@ -221,6 +221,26 @@ TEST_F(Picture, StaticSceneryIsOneDrawYetEachPieceCanHideOrMove) {
     EXPECT_THAT(At(3, 0), LooksLike(kGreen));
 }
 
+// A software renderer is handed a picture's work in pieces of some thousands of triangles. What one piece drew still
+// hides what a later one draws behind it.
+TEST_F(Picture, WorkHandedOverInPiecesMakesOnePicture) {
+    const auto crowded = [&](Vector3 at, Color color, float scale) {
+        MeshRenderer& quad = Place(Primitive::Quad, at, Flat(color), scale);
+        quad.mesh = std::make_shared<Mesh>(*quad.mesh);
+        std::vector<std::uint32_t>& indices = quad.mesh->Edit().submeshes[0];
+        const std::vector<std::uint32_t> once = indices;
+        for (int copy = 0; copy < 4000; ++copy) {
+            indices.insert(indices.end(), once.begin(), once.end());
+        }
+    };
+    crowded({0, 0, 5}, kRed, 2);
+    crowded({0, 0, 6}, kGreen, 6);
+    Draw();
+    EXPECT_GT(graphics->Statistics().triangles, 16000);
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_THAT(At(2, 2, 6), LooksLike(kGreen));
+}
+
 // Things that move but look alike are one draw, mirrored ones too; values of a renderer's own set one apart.
 TEST_F(Picture, SmallThingsThatLookAlikeAreOneDrawWhereverTheyAre) {
     const auto paint = [] { return Material::Lit({0.2f, 0.6f, 0.3f}); };
