@@ -1,5 +1,4 @@
-// Copies its source pixel for pixel. Drawing the copy lets a renderer that runs on the processor go on with its
-// other work, where a transfer would wait until all that was asked for is drawn.
+// Copies its source pixel for pixel.
 #include "Engine/Include/Screen.glsl"
 
 #fragment
