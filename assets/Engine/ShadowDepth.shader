@@ -2,7 +2,6 @@
 #include "Engine/Include/Vertex.glsl"
 
 #pass ShadowCaster
-#welded
 #cull off
 #color_write off
 
