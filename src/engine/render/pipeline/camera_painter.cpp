@@ -70,15 +70,19 @@ TargetDescription CameraPainter::SceneTarget(const Camera& camera, const Picture
 void CameraPainter::Cull(const Camera& camera) {
     const Frustum view = camera.ViewFrustum();
     const Vector3 eye = camera.GetTransform().Position();
-    staticBatch.Refresh();
+
+    // Most renderers are switched off, and walking them all is dear, so it is done once.
+    enabled.clear();
+    Renderer::ForEachEnabled([&](Renderer& renderer) { enabled.push_back(&renderer); });
+    staticBatch.Refresh(enabled);
     lights.Gather(view, device.Values());
     shadows.Aim(lights.Key(), eye);
     visible.clear();
-    Renderer::ForEachEnabled([&](Renderer& renderer) {
-        if (!renderer.forcedOff && HasLayer(camera.cullingMask, renderer.Owner().Layer())) {
-            renderer.Call([&] { AddRenderer(renderer, camera, view); });
+    for (Renderer* renderer : enabled) {
+        if (!renderer->forcedOff && HasLayer(camera.cullingMask, renderer->Owner().Layer())) {
+            renderer->Call([&] { AddRenderer(*renderer, camera, view); });
         }
-    });
+    }
     for (Renderer* renderer : unshown) {
         renderer->Call([&] { AddRenderer(*renderer, camera, view); });
     }

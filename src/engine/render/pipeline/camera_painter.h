@@ -40,6 +40,7 @@ private:
     ShadowMap shadows;
     PostProcessor post;
     Material sky{nullptr};
+    std::vector<Renderer*> enabled;
     std::vector<DrawItem> visible;
     DrawList opaque;
     JoinedMeshes joined;

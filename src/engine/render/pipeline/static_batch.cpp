@@ -28,12 +28,10 @@ struct StaticBatch::Piece {
     }
 };
 
-void StaticBatch::Refresh() {
-    bool complete = true;
-    Renderer::ForEachEnabled([&](const Renderer& renderer) {
-        complete = complete && (!renderer.Owner().IsStatic() || members.contains(&renderer));
-    });
-    if (!complete) {
+void StaticBatch::Refresh(std::span<Renderer* const> shown) {
+    if (!std::ranges::all_of(shown, [&](const Renderer* renderer) {
+            return !renderer->Owner().IsStatic() || members.contains(renderer);
+        })) {
         Rebuild();
     }
 }

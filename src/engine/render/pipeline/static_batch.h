@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 
 #include "engine/render/mesh_renderer.h"
@@ -11,8 +12,8 @@ namespace Engine {
 /// keeps ranges of its own in it, so each can still be culled or hidden, and neighbouring ranges merge into one draw.
 class StaticBatch {
 public:
-    /// Rebuilds the batch if a static renderer has appeared that it has not seen.
-    void Refresh();
+    /// Rebuilds the batch if one of these, which are all the renderers that are shown, is static and new to it.
+    void Refresh(std::span<Renderer* const> shown);
 
     /// Points `item` at the batch, unless its renderer is no member, has moved or has another mesh by now.
     void Substitute(DrawItem& item) const;
