@@ -7,11 +7,12 @@
 
 namespace Engine {
 
-Frustum::Frustum(const Matrix4& worldToClip) {
+Frustum::Frustum(const Matrix4& worldToClip, float margin) {
     const auto rows = worldToClip.Transposed().columns;
+    const Vector4 ahead = rows[3] * (1 + margin);
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        planes[2 * axis] = rows[3] + rows[axis];
-        planes[2 * axis + 1] = rows[3] - rows[axis];
+        planes[2 * axis] = ahead + rows[axis];
+        planes[2 * axis + 1] = ahead - rows[axis];
     }
 }
 

@@ -19,7 +19,9 @@ constexpr bool HasLayer(RenderLayers layers, int layer) {
 class Frustum {
 public:
     Frustum() = default;
-    explicit Frustum(const Matrix4& worldToClip);
+
+    /// A `margin` widens the sides, and moves the near and far planes out, by that share of their distance ahead.
+    explicit Frustum(const Matrix4& worldToClip, float margin = 0);
 
     /// May also be true for a box just off a corner.
     bool Intersects(const Bounds& bounds) const;

@@ -221,6 +221,37 @@ TEST_F(Picture, StaticSceneryIsOneDrawYetEachPieceCanHideOrMove) {
     EXPECT_THAT(At(3, 0), LooksLike(kGreen));
 }
 
+// A software renderer moves every corner that it is given, so what the static scenery has out of view is left out
+// first. Here that is most of one renderer, which stands all round the camera as the walls of a room do.
+TEST_F(Picture, StaticSceneryOutOfViewIsLeftOutAndThePictureIsTheSame) {
+    camera.orthographicSize = 0;
+    const MeshData& sphere = PrimitiveMesh(Primitive::Sphere)->Data();
+    MeshData ring{.submeshes = {{}}};
+    for (int ball = 0; ball < 8; ++ball) {
+        const float angle = 45.0f * static_cast<float>(ball) * kDegreesToRadians;
+        const Vector3 center{5 * std::sin(angle), 0, 5 * std::cos(angle)};
+        const auto first = static_cast<std::uint32_t>(ring.positions.size());
+        for (std::size_t corner = 0; corner < sphere.positions.size(); ++corner) {
+            ring.positions.push_back(center + sphere.positions[corner] * 3);
+            ring.normals.push_back(sphere.normals[corner]);
+            ring.uvs.push_back(sphere.uvs[corner]);
+        }
+        for (const std::uint32_t index : sphere.submeshes[0]) {
+            ring.submeshes[0].push_back(first + index);
+        }
+    }
+    MeshRenderer& room = Place(Primitive::Cube, {}, Material::Lit(kRed));
+    room.mesh = std::make_shared<Mesh>(std::move(ring));
+    Draw();
+    const Image moving = picture;
+    const int movingTriangles = graphics->Statistics().triangles;
+
+    room.Owner().SetStatic(true);
+    Draw();
+    EXPECT_EQ(picture.bytes, moving.bytes);
+    EXPECT_LT(graphics->Statistics().triangles, movingTriangles / 2);
+}
+
 // A software renderer is handed a picture's work in pieces of some thousands of triangles. What one piece drew still
 // hides what a later one draws behind it.
 TEST_F(Picture, WorkHandedOverInPiecesMakesOnePicture) {

@@ -3,11 +3,13 @@
 #include <bit>
 
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/graphics.h"
 #include "engine/render/materials/shader.h"
+#include "engine/render/meshes/mesh_clusters.h"
 
 namespace Engine {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 const PropertyName kTransparent = kTransparentKeyword;
 const PropertyName kSource = "uSource";
 const PropertyName kSourceTexel = "uSourceTexel";
+const PropertyName kWorldToClip = "uWorldToClip";
 
 // Source and destination factors for colour, then for alpha, in the order of `RenderState::Blend`.
 constexpr std::array<std::array<GLenum, 4>, 5> kBlendFactors{{
@@ -61,12 +64,30 @@ void AttachAll(GLenum binding, const GlObject& framebuffer, const Targets& targe
 // Small enough that the renderer's threads start early, and large enough that each piece fills them.
 constexpr int kTrianglesPerHandOver = 5000;
 
+constexpr Matrix4 kIdentity;
+
+const void* IndexOffset(std::size_t bytes) {
+    return std::bit_cast<const void*>(bytes);
+}
+
+// A welded pass may swell its shape along the normals, as ink hulls do, by far less than this share of the picture.
+constexpr float kSwellMargin = 0.1f;
+
+static_assert(std::is_same_v<GLenum, unsigned> && std::is_same_v<GLsizei, int>);
+
+Device::MultiDrawElements FindMultiDraw() {
+    return SDL_GL_ExtensionSupported("GL_EXT_multi_draw_arrays") == SDL_TRUE
+               ? reinterpret_cast<Device::MultiDrawElements>(SDL_GL_GetProcAddress("glMultiDrawElementsEXT"))
+               : nullptr;
+}
+
 }  // namespace
 
 Device::Device()
     : name(reinterpret_cast<const char*>(glGetString(GL_RENDERER))),
       screenTriangle({.positions = {{-1, -1, 0}, {-1, 3, 0}, {3, -1, 0}}, .submeshes = {{0, 1, 2}}}),
-      software(IsSoftware()) {
+      software(IsSoftware()),
+      multiDraw(software ? FindMultiDraw() : nullptr) {
     glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA16F, GL_SAMPLES, 1, &mostSamples);
     mostSamples = std::max(mostSamples, 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -157,8 +178,19 @@ void Device::Draw(const DrawCall& call) {
         program->SetPointLights(call.lights->LightsFor(call.bounds));
     }
     Apply(wanted);
-    static constexpr Matrix4 kIdentity;
-    Submit(call.range, call.matrices.empty() ? std::span(&kIdentity, 1) : call.matrices);
+    const MeshClusters* clusters = multiDraw && call.matrices.empty() ? call.mesh.Clusters() : nullptr;
+    if (!clusters) {
+        Submit(call.range, call.matrices.empty() ? std::span(&kIdentity, 1) : call.matrices);
+        return;
+    }
+    runs.clear();
+    clusters->Visible(call.range, Frustum(values.GetMatrix(kWorldToClip), pass->welded ? kSwellMargin : 0), runs);
+
+    // A draw of nothing would leave the driver to ready itself for these states the first time that one shows.
+    if (runs.empty()) {
+        runs.push_back({call.range.first, std::min(call.range.count, 3u)});
+    }
+    Submit(runs);
 }
 
 void Device::DrawScreen(const Material& material, const std::shared_ptr<Texture>& source, std::string_view passTag) {
@@ -193,8 +225,7 @@ void Device::Apply(const RenderState& wanted) {
 }
 
 // A single matrix goes in as the constant value of its attributes, which spares the buffer.
-void Device::Submit(IndexRange range, std::span<const Matrix4> matrices) {
-    const auto offset = [](std::size_t bytes) { return std::bit_cast<const void*>(bytes); };
+void Device::UseMatrices(std::span<const Matrix4> matrices) {
     if (matrices.size() > 1) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(), GL_STREAM_DRAW);
@@ -202,7 +233,8 @@ void Device::Submit(IndexRange range, std::span<const Matrix4> matrices) {
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint attribute = kMatrixAttribute + column;
         if (matrices.size() > 1) {
-            glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Matrix4), offset(column * sizeof(Vector4)));
+            glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
+                                  IndexOffset(column * sizeof(Vector4)));
             glVertexAttribDivisor(attribute, 1);
             glEnableVertexAttribArray(attribute);
         } else {
@@ -211,9 +243,31 @@ void Device::Submit(IndexRange range, std::span<const Matrix4> matrices) {
         }
     }
     glFrontFace(matrices.front().Mirrors() ? GL_CCW : GL_CW);
+}
+
+void Device::Submit(IndexRange range, std::span<const Matrix4> matrices) {
+    UseMatrices(matrices);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                            offset(range.first * sizeof(std::uint32_t)), static_cast<GLsizei>(matrices.size()));
-    const auto drawn = static_cast<int>(range.count / 3 * matrices.size());
+                            IndexOffset(range.first * sizeof(std::uint32_t)), static_cast<GLsizei>(matrices.size()));
+    Count(static_cast<int>(range.count / 3 * matrices.size()));
+}
+
+// Runs of a mesh whose vertices are in the world, as one call.
+void Device::Submit(std::span<const IndexRange> ranges) {
+    UseMatrices(std::span(&kIdentity, 1));
+    runCounts.clear();
+    runStarts.clear();
+    int drawn = 0;
+    for (const IndexRange range : ranges) {
+        runCounts.push_back(static_cast<GLsizei>(range.count));
+        runStarts.push_back(IndexOffset(range.first * sizeof(std::uint32_t)));
+        drawn += static_cast<int>(range.count / 3);
+    }
+    multiDraw(GL_TRIANGLES, runCounts.data(), GL_UNSIGNED_INT, runStarts.data(), static_cast<GLsizei>(ranges.size()));
+    Count(drawn);
+}
+
+void Device::Count(int drawn) {
     ++drawCalls;
     triangles += drawn;
 

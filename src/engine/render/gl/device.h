@@ -40,6 +40,10 @@ struct DrawCall {
 /// The GL state of the current context, in the engine's terms.
 class Device {
 public:
+    /// The call of GL_EXT_multi_draw_arrays, in the types that GL's headers give.
+    using MultiDrawElements = void (*)(unsigned mode, const int* counts, unsigned type, const void* const* starts,
+                                       int draws);
+
     Device();
 
     /// The driver's name for it, and whether that is a renderer which runs on the processor.
@@ -82,7 +86,10 @@ public:
 
 private:
     void Apply(const RenderState& wanted);
+    void UseMatrices(std::span<const Matrix4> matrices);
     void Submit(IndexRange range, std::span<const Matrix4> matrices);
+    void Submit(std::span<const IndexRange> ranges);
+    void Count(int drawn);
 
     std::string name;
     int mostSamples = 1;
@@ -99,6 +106,12 @@ private:
     /// A software renderer's threads start on the work only once it is handed over.
     bool software = false;
     int trianglesHeld = 0;
+
+    /// Where a mesh is cut into clusters, a software renderer is given only those that may show, as one call.
+    MultiDrawElements multiDraw = nullptr;
+    std::vector<IndexRange> runs;
+    std::vector<int> runCounts;
+    std::vector<const void*> runStarts;
 };
 
 }  // namespace Engine

@@ -83,6 +83,8 @@ struct MeshData {
     }
 };
 
+class MeshClusters;
+
 /// A shape that renderers and colliders share. It reaches the graphics device when it is first drawn.
 class Mesh {
 public:
@@ -114,6 +116,13 @@ public:
     /// Makes `result` this mesh as the weights shape it. Shapes add up, and weights are not held to any range.
     void Blend(std::span<const float> weights, Mesh& result) const;
 
+    /// Runs of its triangles that a draw may leave out where its view cannot show them, for this version only.
+    void SetClusters(std::shared_ptr<const MeshClusters> runs) {
+        clusters = std::move(runs);
+        clustersVersion = version;
+    }
+    const MeshClusters* Clusters() const { return clustersVersion == version ? clusters.get() : nullptr; }
+
     /// Gives up the data once the device has it. Bounds and drawing go on; `Data` is then empty.
     void ReleaseData() { readable = false; }
     bool IsReadable() const { return readable; }
@@ -136,6 +145,8 @@ private:
     bool readable = true;
     mutable Summary summary;
     mutable GpuCopy gpu;
+    std::shared_ptr<const MeshClusters> clusters;
+    std::uint64_t clustersVersion = 0;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/meshes/mesh_clusters.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -75,9 +76,12 @@ void StaticBatch::Rebuild() {
         }
     }
     std::ranges::stable_sort(pieces, {}, &Piece::Key);
+    auto clusters = std::make_shared<MeshClusters>();
     for (const Piece& piece : pieces) {
         AddTriangles(piece);
+        clusters->Add(mesh.Data(), members[piece.renderer].parts[piece.submesh].range);
     }
+    mesh.SetClusters(std::move(clusters));
 }
 
 void StaticBatch::AddVertices(const MeshRenderer& renderer, Member& member) {
