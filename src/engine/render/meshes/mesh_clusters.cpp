@@ -17,7 +17,8 @@ void MeshClusters::Add(const MeshData& data, IndexRange range) {
     std::optional<Bounds> bounds;
     data.ForEachIndex(range, [&](std::uint32_t index) {
         Include(bounds, data.positions[index]);
-        if (++at - first == kIndicesPerCluster || at == range.End()) {
+        ++at;
+        if (at - first == kIndicesPerCluster || at == range.End()) {
             clusters.push_back({{first, at - first}, *bounds});
             first = at;
             bounds.reset();
