@@ -162,6 +162,31 @@ TEST_F(Picture, ShadowOfWhatStoodStillFollowsWhenItMoves) {
     EXPECT_LT(At(2, -3).g, lit.g - 0.15f);
 }
 
+// Each moving caster's shadow is mended on its own where it was, and what lies between them is left alone.
+TEST_F(Picture, ShadowsOfCastersThatMoveApartAreMendedWhereEachWas) {
+    PlaceSunAndGround();
+    MeshRenderer& left = Place(Primitive::Cube, {-2, 2, 3}, Material::Lit());
+    MeshRenderer& right = Place(Primitive::Cube, {2, 2, 3}, Material::Lit());
+    const auto drawTurning = [&] {
+        for (MeshRenderer* caster : {&left, &right}) {
+            caster->GetTransform().SetRotation(caster->GetTransform().Rotation() * Quaternion::Euler(0, 10, 0));
+        }
+        Draw();
+    };
+    drawTurning();
+    const Color lit = At(0, -2);
+    EXPECT_LT(At(-2, 0).g, lit.g - 0.15f);
+
+    left.GetTransform().SetPosition({-2, -1, 3});
+    drawTurning();
+    right.GetTransform().SetPosition({2, -1, 3});
+    drawTurning();
+    EXPECT_THAT(At(-2, 0), LooksLike(lit));
+    EXPECT_THAT(At(2, 0), LooksLike(lit));
+    EXPECT_LT(At(-2, -3).g, lit.g - 0.15f);
+    EXPECT_LT(At(2, -3).g, lit.g - 0.15f);
+}
+
 // Whatever moves is moved into the world and drawn into the shadow map as one shape, however many of them there are.
 TEST_F(Picture, MovingCastersOfAnyShapeShareOneShadowDraw) {
     PlaceSunAndGround();
