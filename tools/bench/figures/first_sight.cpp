@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bench/child_process.h"
 #include "bench/figure.h"
+#include "common/child_process.h"
 #include "dragon/merchant/ghost_merchant.h"
 #include "engine/scene/scene_object.h"
 #include "harness/player.h"

@@ -1,8 +1,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "bench/child_process.h"
 #include "bench/figure.h"
+#include "common/child_process.h"
 #include "support/folders.h"
 
 namespace Tools {

@@ -1,4 +1,4 @@
-#include "bench/child_process.h"
+#include "common/child_process.h"
 
 #include <csignal>
 #include <cstring>
