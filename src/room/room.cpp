@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "interface/menu/language_menu.h"
 #include "localization/localization.h"
@@ -64,7 +65,10 @@ Routine OrnakRodedRoom::StartUp() {
         RodedAchievements::Initialize();
         companions.AddInterface(*this);
     });
-    co_await loading->Step("正在擦亮铁砧，摆好锻造锤……", [&] { companions.AddFeedback(*this); });
+    co_await loading->Step("正在擦亮铁砧，摆好锻造锤……", [&] {
+        companions.AddFeedback(*this);
+        PrepareFirstPictures();
+    });
     co_await loading->WarmCommonResources();
     co_await loading->Step("工坊准备好了，开工吧！", [&] {
         player->SetEnabled(playerWasEnabled);
@@ -78,6 +82,15 @@ Routine OrnakRodedRoom::StartUp() {
     gameplayInitialized = true;
     // scripts/bench times the start of the program up to this line.
     Log::Info("The workshop is ready.");
+}
+
+// The driver compiles what it draws the first time it draws it, which can hold a picture up for seconds. So all that
+// the room holds is drawn once behind the loading screen, and with it the merchant and his goods, who come in later.
+void OrnakRodedRoom::PrepareFirstPictures() {
+    Graphics::Prepare(&Owner().GetTransform().Root().Owner());
+    if (merchant) {
+        merchant->StartRoutine(merchant->PrepareForVisits());
+    }
 }
 
 void OrnakRodedRoom::Update() {

@@ -181,6 +181,7 @@ public:
 
 private:
     Routine StartUp();
+    void PrepareFirstPictures();
     Routine Guard(Routine sequence, std::string_view what);
     void EnterRecovery();
 

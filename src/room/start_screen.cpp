@@ -42,6 +42,16 @@ void StartScreen::Begin() {
     ShowMenu(true);
     room.targeting.Clear();
     room.ClearLocalizedNotice();
+    RehearseFirstForm();
+}
+
+// The title's sword is the first of its kind in the room, and a blow in play may soon turn it into its next form.
+void StartScreen::RehearseFirstForm() {
+    if (OrnakSword* sword = room.OnAnvil()) {
+        Graphics::Prepare(&sword->Owner());
+        auto& metamorphosis = sword->Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
+        metamorphosis.StartRoutine(metamorphosis.Rehearse(sword->Evolution().Current()));
+    }
 }
 
 void StartScreen::LayHeatedSword() {
@@ -74,6 +84,8 @@ void StartScreen::ShowMenu(bool shown) {
 Routine StartScreen::RevealStartScreen() {
     bootRevealing = true;
     fade = 1;
+    // The fade is for the player to see, so it waits for the loading screen to go.
+    co_await WaitUntil([&] { return room.GameplayInitialized(); });
     co_await WaitReal(kBlackSeconds);
     co_await Tween(kFadeInSeconds, [&](float t) { fade = 1 - t; }, Ease::Smooth, Clock::Real);
     bootRevealing = false;
@@ -104,17 +116,6 @@ Routine StartScreen::EnterGameFromStartScreen() {
     co_await WaitUntil([] { return !PlayGates::StoreBlocks(); });
     co_await Wait(kApplauseSeconds);
     co_await Tween(kFadeOutSeconds, [&](float t) { fade = t; }, Ease::Linear);
-
-    // While the screen is dark, the driver gets ready for everything in the room, so that the first look round runs
-    // smoothly.
-    Graphics::Prepare(&room.Owner().GetTransform().Root().Owner());
-    if (room.merchant) {
-        room.merchant->StartRoutine(room.merchant->PrepareForVisits());
-    }
-    if (OrnakSword* sword = room.OnAnvil()) {
-        auto& metamorphosis = sword->Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
-        metamorphosis.StartRoutine(metamorphosis.Rehearse(sword->Evolution().Current()));
-    }
     co_await Wait(kDarkSeconds);
     ShowMenu(false);
     ReturnToStartPose();

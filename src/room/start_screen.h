@@ -30,6 +30,7 @@ public:
 private:
     void LayHeatedSword();
     void StandAtAnvil();
+    void RehearseFirstForm();
     void ShowMenu(bool shown);
     void ReturnToStartPose();
     Routine RevealStartScreen();

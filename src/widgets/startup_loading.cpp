@@ -6,6 +6,7 @@
 #include "engine/core/io/resources.h"
 #include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "widgets/text/fonts.h"
 #include "widgets/touch/mobile_gui.h"
@@ -59,8 +60,15 @@ Routine RodedStartupLoading::Step(std::string text, std::function<void()> action
         label = "准备失败，请重新启动游戏";
         throw;
     }
+    co_await AwaitPreparation();
     ++done;
     co_await NextFrame();
+}
+
+Routine RodedStartupLoading::AwaitPreparation() {
+    while (Graphics::Preparing()) {
+        co_await NextFrame();
+    }
 }
 
 Routine RodedStartupLoading::WarmCommonResources() {
@@ -114,10 +122,12 @@ void RodedStartupLoading::OnGui() {
     }
     Gui::State().depth = kDepth;
     Gui::Fill(Gui::ScreenRect(), kBlack);
+    Graphics::CoverScene();
     Gui::State().transform = GuiTransform::Fitted(RodedMobileGUI::kCanvas, Gui::ScreenRect());
 
     const std::shared_ptr<Font>& font = RodedLocalization::CurrentFont();
-    const float progress = Clamp01(static_cast<float>(done) / static_cast<float>(std::max(1, total)));
+    const float preparing = Graphics::Preparing() ? Graphics::PreparedShare() : 0;
+    const float progress = Clamp01((static_cast<float>(done) + preparing) / static_cast<float>(std::max(1, total)));
     RodedWoodenGUI::DrawPanel(kPanel, false);
     RodedMobileGUI::Label(kCaption, label, font, kCaptionSize);
     Gui::Fill(kTrack.Inset(-1.5f, -1.5f), kTrackRimColor);

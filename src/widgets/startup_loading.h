@@ -15,7 +15,8 @@ public:
     void Initialize(int steps, std::function<bool()> hidden = {});
 
     /// One unit, whose caption is on the screen for a frame before `action` runs. If that throws, the screen asks for a
-    /// restart and the exception goes on to the caller.
+    /// restart and the exception goes on to the caller. What the action asks the renderer to prepare belongs to the
+    /// unit: it ends once all of that is drawn, and the bar moves on with it.
     Routine Step(std::string text, std::function<void()> action);
 
     /// Five units, which load the loudest sounds and stir the particle systems below this object, so that neither
@@ -30,6 +31,7 @@ public:
 private:
     Routine WarmClip(std::string_view name, std::string_view caption);
     Routine WarmParticles();
+    Routine AwaitPreparation();
 
     std::function<bool()> isHidden;
     std::string label = "正在推开工坊的大门……";

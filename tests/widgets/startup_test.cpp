@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scope_exit.h"
+#include "engine/core/time.h"
 #include "engine/effects/particle_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/graphics_context.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/text/world_text.h"
 #include "harness/gui_probe.h"
 #include "localization/localization.h"
@@ -79,6 +85,42 @@ TEST_F(StartupTest, WarmingUpCountsFiveUnitsAndStirsOnlyTheNamedSystems) {
     loading.Complete();
     harness.Step();
     EXPECT_TRUE(Gui::DrawnTexts().empty());
+}
+
+// The screen covers the workshop, so that no camera draws behind it, while the driver compiles what it is asked to
+// prepare, a piece a frame; the step that asked waits for it.
+TEST_F(StartupTest, AStepEndsOnceWhatItAskedToPrepareIsDrawn) {
+    CreateObject("Eye").AddComponent<Camera>();
+    SceneObject& prepared = CreateObject("Prepared");
+    for (int piece = 0; piece < 3; ++piece) {
+        CreatePrimitive(Primitive::Cube, &prepared.GetTransform()).SetMaterial(Material::Lit(kWhite));
+    }
+    GraphicsContext& graphics = harness.Graphics();
+    double wall = 0;
+    const auto realClock = Time::SetWallClock([&] { return wall += 1; });
+    const ScopeExit restore([&] { Time::SetWallClock(realClock); });
+
+    auto& loading = room.AddComponent<RodedStartupLoading>();
+    loading.Initialize(1);
+    loading.StartRoutine(loading.Step("生火", [&] { Graphics::Prepare(&prepared); }));
+    int frames = 0;
+    for (; !FindText("1 / 1") && frames < 20; ++frames) {
+        harness.Step();
+        EXPECT_TRUE(Graphics::SceneCovered());
+        graphics.Capture();
+    }
+    EXPECT_FALSE(Graphics::Preparing());
+    EXPECT_GE(frames, 5) << "A frame for the caption, one for the passes and one for each piece.";
+
+    int pictures = 0;
+    const Subscription counting = Graphics::BeforeCamera().Subscribe([&](const Camera&) { ++pictures; });
+    harness.Step();
+    graphics.Capture();
+    EXPECT_EQ(pictures, 0);
+    loading.Complete();
+    harness.Step();
+    graphics.Capture();
+    EXPECT_EQ(pictures, 1);
 }
 
 TEST_F(StartupTest, KoreanLabelsTurnChineseWithinTheirRoom) {

@@ -101,7 +101,7 @@ Routine RodedGhostMerchant::PrepareForVisits() {
     }
     co_await NextFrame();
     Graphics::Prepare(&rehearsal);
-    co_await NextFrame();
+    co_await WaitUntil([] { return !Graphics::Preparing(); });
     Destroy(&rehearsal);
 }
 

@@ -18,6 +18,9 @@ struct State {
     PropertyBlock globals;
     std::vector<QueuedDraw> draws;
     std::vector<Handle<SceneObject>> preparations;
+    std::size_t piecesLeft = 0;
+    std::size_t mostPiecesLeft = 0;
+    bool sceneCovered = false;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
 };
@@ -42,13 +45,37 @@ std::span<const QueuedDraw> QueuedDraws() {
 }
 
 void Prepare(Handle<SceneObject> root) {
-    if (root && std::ranges::find(state.preparations, root) == state.preparations.end()) {
+    if (root && !deviceName.empty() && std::ranges::find(state.preparations, root) == state.preparations.end()) {
         state.preparations.push_back(root);
     }
 }
 
+bool Preparing() {
+    return !deviceName.empty() && (!state.preparations.empty() || state.piecesLeft > 0);
+}
+
+float PreparedShare() {
+    if (!Preparing() || state.mostPiecesLeft == 0) {
+        return Preparing() ? 0 : 1;
+    }
+    return 1 - static_cast<float>(state.piecesLeft) / static_cast<float>(state.mostPiecesLeft);
+}
+
 std::vector<Handle<SceneObject>> TakePreparations() {
     return std::exchange(state.preparations, {});
+}
+
+void ReportPreparation(std::size_t piecesLeft) {
+    state.piecesLeft = piecesLeft;
+    state.mostPiecesLeft = piecesLeft == 0 ? 0 : std::max(state.mostPiecesLeft, piecesLeft);
+}
+
+void CoverScene() {
+    state.sceneCovered = true;
+}
+
+bool SceneCovered() {
+    return state.sceneCovered;
 }
 
 Event<const Camera&>& BeforeCamera() {
@@ -89,10 +116,13 @@ const std::string& DeviceName() {
 
 void SetDeviceName(std::string name) {
     deviceName = std::move(name);
+    state.piecesLeft = 0;
+    state.mostPiecesLeft = 0;
 }
 
 void BeginFrame() {
     state.draws.clear();
+    state.sceneCovered = false;
     Overlay::Current().Clear();
 }
 

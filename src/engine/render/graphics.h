@@ -47,13 +47,23 @@ PropertyBlock& Globals();
 void DrawMesh(QueuedDraw draw);
 std::span<const QueuedDraw> QueuedDraws();
 
-/// Asks that the next picture first draw everything under the object, shown or not, where nobody sees it, so that the
-/// first real picture of any of it does not wait for the driver. Call it where the player waits anyway. With no
-/// graphics context, nothing happens.
+/// Asks that the coming pictures first draw everything under the object, shown or not, where nobody sees it, so that
+/// the first real picture of any of it does not wait for the driver. The work is spread over frames, a piece a frame
+/// or more, and the object must last until `Preparing` ends. With no graphics context, nothing happens.
 void Prepare(Handle<SceneObject> root);
 
-/// For the pipeline: what has been asked for since it last looked.
+/// Whether something asked for is still to be drawn; never while there is no graphics context. `PreparedShare` is how
+/// much of what was asked since the last time nothing was waiting has been drawn, from 0 to 1.
+bool Preparing();
+float PreparedShare();
+
+/// For the pipeline: what has been asked for since it last looked, and how many of its pieces are still to be drawn.
 std::vector<Handle<SceneObject>> TakePreparations();
+void ReportPreparation(std::size_t piecesLeft);
+
+/// Says that in this frame the GUI covers the whole picture with something opaque, so that no camera need draw.
+void CoverScene();
+bool SceneCovered();
 
 /// Raised round the drawing of each camera, so never in a frame that is not drawn.
 Event<const Camera&>& BeforeCamera();

@@ -112,7 +112,7 @@ Routine RodedSwordMetamorphosis::Rehearse(Handle<SceneObject> model) {
         SetHidden(shell.renderer, true);
     }
     Graphics::Prepare(&Owner());
-    co_await NextFrame();
+    co_await WaitUntil([] { return !Graphics::Preparing(); });
     for (const Shell& shell : shells) {
         DestroyOwner(shell.renderer.Get());
     }

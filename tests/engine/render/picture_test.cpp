@@ -1,3 +1,5 @@
+#include "engine/core/scope_exit.h"
+#include "engine/core/time.h"
 #include "engine/render/edge_detection.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
@@ -458,6 +460,46 @@ TEST_F(Picture, WhatIsPreparedIsDrawnOnceWhereverItIsAndWhetherShownOrNotButNeve
     EXPECT_THAT(At(2.5f, 0), LooksLike(kBlack));
     EXPECT_THAT(At(-2.5f, 0), LooksLike(kBlack));
     EXPECT_EQ(graphics->Statistics().drawCalls, ownDraws);
+}
+
+// Each material is a piece of its own, and a picture that takes longer than a frame may give leaves the rest for the
+// next frames, so that the window goes on answering while the driver compiles.
+TEST_F(Picture, WhatIsPreparedIsSpreadOverFramesAndSaysHowFarItHasCome) {
+    SceneObject& root = CreateObject("Prepared");
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (const Color color : {kRed, kGreen, kBlue}) {
+        MeshRenderer& renderer = Place(Primitive::Cube, {0, 0, -5}, Flat(color));
+        renderer.GetTransform().SetParent(&root.GetTransform());
+        renderer.mesh = std::make_shared<Mesh>(*renderer.mesh);
+        meshes.push_back(renderer.mesh);
+    }
+    double wall = 0;
+    const auto realClock = Time::SetWallClock([&] { return wall += 1; });
+    const ScopeExit restore([&] { Time::SetWallClock(realClock); });
+
+    Graphics::Prepare(&root);
+    EXPECT_TRUE(Graphics::Preparing());
+    EXPECT_EQ(Graphics::PreparedShare(), 0);
+    for (const std::shared_ptr<Mesh>& mesh : meshes) {
+        mesh->ReleaseData();
+    }
+    std::vector<float> shares;
+    while (Graphics::Preparing() && shares.size() < 10) {
+        Draw();
+        shares.push_back(Graphics::PreparedShare());
+        EXPECT_EQ(std::ranges::count_if(meshes, [](const auto& mesh) { return mesh->Data().positions.empty(); }),
+                  shares.size() - 1)
+            << "The first picture draws the passes alone, and each one after it a piece.";
+    }
+    EXPECT_THAT(shares, testing::ElementsAre(0, testing::FloatEq(1 / 3.0f), testing::FloatEq(2 / 3.0f), 1));
+}
+
+TEST_F(Picture, NothingIsPreparedWithoutAGraphicsContext) {
+    SceneObject& root = CreateObject("Prepared");
+    graphics.reset();
+    Graphics::Prepare(&root);
+    EXPECT_FALSE(Graphics::Preparing());
+    EXPECT_EQ(Graphics::PreparedShare(), 1);
 }
 
 TEST_F(Picture, BrokenShaderOrMeshIsLoggedOnceAndLeftOut) {

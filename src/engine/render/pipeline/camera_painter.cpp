@@ -37,22 +37,12 @@ void CameraPainter::Draw(const Camera& camera, const PictureOutput& output) {
     post.Run(frame, pool, output, target.samples == 1 && Graphics::Quality().smoothEdges);
 }
 
-void CameraPainter::Prepare(const Camera& camera, std::span<const Handle<SceneObject>> roots,
-                            const PictureOutput& output) {
-    unshown.clear();
-    for (const Handle<SceneObject>& root : roots) {
-        if (root) {
-            root->ForEachComponentInChildren<Renderer>(Search::IncludeInactive, [&](Renderer& renderer) {
-                if (!renderer.Shown()) {
-                    unshown.push_back(&renderer);
-                }
-            });
-        }
-    }
+void CameraPainter::Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output) {
     preparing = true;
+    prepared = renderers;
     const ScopeExit done([&] {
         preparing = false;
-        unshown.clear();
+        prepared = {};
     });
     Draw(camera, output);
 }
@@ -78,13 +68,21 @@ void CameraPainter::Cull(const Camera& camera) {
     lights.Gather(view, device.Values());
     shadows.Aim(lights.Key(), eye);
     visible.clear();
+    if (preparing) {
+        for (Renderer* renderer : prepared) {
+            renderer->Call([&] { AddRenderer(*renderer, camera, view); });
+        }
+    } else {
+        AddShown(camera, view);
+    }
+    SortVisible(eye);
+}
+
+void CameraPainter::AddShown(const Camera& camera, const Frustum& view) {
     for (Renderer* renderer : enabled) {
         if (!renderer->forcedOff && HasLayer(camera.cullingMask, renderer->Owner().Layer())) {
             renderer->Call([&] { AddRenderer(*renderer, camera, view); });
         }
-    }
-    for (Renderer* renderer : unshown) {
-        renderer->Call([&] { AddRenderer(*renderer, camera, view); });
     }
     for (const QueuedDraw& draw : Graphics::QueuedDraws()) {
         const Bounds bounds = draw.mesh->LocalBounds().Transformed(draw.matrix);
@@ -94,7 +92,6 @@ void CameraPainter::Cull(const Camera& camera) {
                                &draw.matrix, bounds, nullptr, draw.submesh, draw.layer});
         }
     }
-    SortVisible(eye);
 }
 
 void CameraPainter::AddRenderer(Renderer& renderer, const Camera& camera, const Frustum& view) {

@@ -17,13 +17,14 @@ public:
 
     void Draw(const Camera& camera, const PictureOutput& output);
 
-    /// Draws everything under the roots, in view or not and active or not, as the camera would, into a picture that
+    /// Draws the renderers and nothing else, in view or not and shown or not, as the camera would, into a picture that
     /// nobody sees. The driver then has compiled and uploaded what later pictures of them need.
-    void Prepare(const Camera& camera, std::span<const Handle<SceneObject>> roots, const PictureOutput& output);
+    void Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output);
 
 private:
     TargetDescription SceneTarget(const Camera& camera, const PictureOutput& output) const;
     void Cull(const Camera& camera);
+    void AddShown(const Camera& camera, const Frustum& view);
     void AddRenderer(Renderer& renderer, const Camera& camera, const Frustum& view);
     void SortVisible(Vector3 eye);
     void QueuePasses(const Camera& camera);
@@ -47,9 +48,9 @@ private:
     DrawList transparent;
     std::vector<RenderPass*> passes;
 
-    /// While preparing: nothing is culled, and these are drawn although they are not shown.
+    /// While preparing: nothing is culled, and only these are drawn, whether they are shown or not.
     bool preparing = false;
-    std::vector<Renderer*> unshown;
+    std::span<Renderer* const> prepared;
 };
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/scope_exit.h"
+#include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/overlay.h"
@@ -19,6 +20,12 @@ constexpr std::uint32_t kQuadIndices = 6;
 // halves that bloom takes of them.
 constexpr int kPreparationWidth = 80;
 constexpr int kPreparationHeight = 45;
+
+// A frame gives preparation this long, and then as long as the piece that it has begun takes: a window that answers
+// ten times a second still answers its desktop, and the next picture shows how far the work has come.
+constexpr double kPreparationSecondsPerFrame = 0.1;
+constexpr double kCheapPreparationSeconds = 0.02;
+constexpr std::size_t kMostPiecesPerPicture = 32;
 
 Rect Within(const Rect& area, const Rect& share) {
     return {area.x + share.x * area.width, area.y + share.y * area.height, share.width * area.width,
@@ -59,7 +66,7 @@ void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
     }
     cameras.clear();
     Camera::ForEachEnabled([&](const Camera& camera) {
-        if (camera.kind == Camera::Kind::Game && HasPixels(camera.PixelRect())) {
+        if (camera.kind == Camera::Kind::Game && HasPixels(camera.PixelRect()) && !Graphics::SceneCovered()) {
             cameras.insert(std::ranges::upper_bound(cameras, camera.order, {}, &Camera::order), &camera);
         }
     });
@@ -89,19 +96,34 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
     return target;
 }
 
-// Counts for nothing in the frame's figures.
+// Counts for nothing in the frame's figures. The first picture of a preparation draws only its passes, which the driver
+// may have to compile as well. A picture of one piece that the driver had compiled already costs little more than its
+// passes, so while pictures come cheap they take more pieces at a time.
 void Pipeline::PrepareUnseen() {
-    const std::vector<Handle<SceneObject>> roots = Graphics::TakePreparations();
-    Camera* camera = Camera::Main();
-    if (roots.empty() || !camera) {
-        return;
+    if (preparation.Empty()) {
+        piecesPerPicture = 0;
     }
-    const Rect area{0, 0, kPreparationWidth, kPreparationHeight};
-    std::shared_ptr<Texture> picture =
-        pool.Get({"Preparation", kPreparationWidth, kPreparationHeight, Texture::Format::Rgba});
-    camera->photographSize = area.Size();
-    const ScopeExit restore([&] { camera->photographSize.reset(); });
-    painter.Prepare(*camera, roots, {picture.get(), area});
+    for (const Handle<SceneObject>& root : Graphics::TakePreparations()) {
+        if (root) {
+            preparation.Add(*root);
+        }
+    }
+    Camera* camera = Camera::Main();
+    if (camera && !preparation.Empty()) {
+        const Rect area{0, 0, kPreparationWidth, kPreparationHeight};
+        std::shared_ptr<Texture> picture =
+            pool.Get({"Preparation", kPreparationWidth, kPreparationHeight, Texture::Format::Rgba});
+        camera->photographSize = area.Size();
+        const ScopeExit restore([&] { camera->photographSize.reset(); });
+        const double began = Time::WallSeconds();
+        do {
+            const double pictureBegan = Time::WallSeconds();
+            painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {picture.get(), area});
+            const bool cheap = Time::WallSeconds() - pictureBegan < kCheapPreparationSeconds;
+            piecesPerPicture = cheap ? std::clamp<std::size_t>(piecesPerPicture * 2, 1, kMostPiecesPerPicture) : 1;
+        } while (!preparation.Empty() && Time::WallSeconds() - began < kPreparationSecondsPerFrame);
+    }
+    Graphics::ReportPreparation(preparation.PiecesLeft());
 }
 
 void Pipeline::DrawOverlay() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/pipeline/camera_painter.h"
+#include "engine/render/pipeline/preparation.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ private:
     Device device;
     TargetPool pool;
     CameraPainter painter{device, pool};
+    Preparation preparation;
+    std::size_t piecesPerPicture = 0;
     std::vector<const Camera*> cameras;
     Mesh overlayMesh;
     Material overlayMaterial{nullptr};
