@@ -21,8 +21,7 @@ TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
     std::vector<std::string_view> consumables;
     for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
         (item.consumable ? consumables : relics).push_back(item.id);
-        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".name"), item.name);
-        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".description"), item.desc);
+        EXPECT_TRUE(item.name.empty() && item.desc.empty()) << item.id << ": its texts belong in the string tables";
         EXPECT_GT(item.consumable ? item.goldMinimum : item.price, 0) << item.id;
     }
     EXPECT_THAT(relics, testing::UnorderedElementsAreArray(kRelicIds));

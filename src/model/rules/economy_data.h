@@ -37,7 +37,8 @@ struct RodedEconomyConfig {
 struct RodedItemDefinition {
     std::string id;
 
-    /// `name` and `desc` stand in when the string tables lack the item.
+    /// `name` and `desc` stand in when the string tables lack the item. The shipped catalogue leaves them empty, since
+    /// its items' texts are in the string tables, as "item.<id>.name" and "item.<id>.description".
     std::string name;
     std::string group;
     std::string family;
