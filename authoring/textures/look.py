@@ -7,7 +7,7 @@ from pathlib import Path
 import numpy as np
 
 from library.canvas import write_png
-from library.portraits import SHOTS
+from library.portraits import shots_tool
 from library.registry import asset
 
 LUT_SIDE = 24
@@ -37,5 +37,5 @@ def picture_book(file):
 def workshop_reflection(file):
     """The room as our own renderer draws it. Make it again whenever the room or its lights have changed much."""
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([SHOTS, folder, "look-reflection"], check=True, capture_output=True)
+        subprocess.run([shots_tool(), folder, "look-reflection"], check=True, capture_output=True)
         file.write_bytes((Path(folder) / "look-reflection.png").read_bytes())

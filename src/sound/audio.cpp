@@ -102,25 +102,24 @@ OrnakRodedAudio::Clip OrnakRodedAudio::NextClip(Cue cue) {
 }
 
 AudioSource& OrnakRodedAudio::VoiceFor(Cue cue) const {
-    switch (cue) {
-        case Cue::MenuClick:
-        case Cue::MenuOpen:
-        case Cue::MenuClose:
+    switch (kCues[static_cast<int>(cue)].voice) {
+        case CueVoice::Menu:
             return *voices.menu;
-        case Cue::ShopReroll:
+        case CueVoice::Selector:
             return *voices.selector;
-        case Cue::SwordSet:
+        case CueVoice::Placement:
             return *voices.placement;
-        case Cue::SwordDamage:
+        case CueVoice::Strain:
             return *voices.strain;
-        case Cue::TributeBell:
+        case CueVoice::Bell:
             return *voices.bell;
-        case Cue::SwordFeed:
+        case CueVoice::Feed:
             return *voices.feed;
-        default:
-            const auto idle = std::ranges::find_if(voices.pool, [](Source voice) { return !voice->IsPlaying(); });
-            return idle != voices.pool.end() ? **idle : *voices.pool[interactionSequence % voices.pool.size()];
+        case CueVoice::Pool:
+            break;
     }
+    const auto idle = std::ranges::find_if(voices.pool, [](Source voice) { return !voice->IsPlaying(); });
+    return idle != voices.pool.end() ? **idle : *voices.pool[interactionSequence % voices.pool.size()];
 }
 
 void OrnakRodedAudio::PlayStrike(const RodedStrikeResult& result) {

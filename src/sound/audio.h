@@ -8,6 +8,7 @@
 #include "engine/audio/source.h"
 #include "engine/core/event.h"
 #include "engine/scene/transform.h"
+#include "sound/cues.h"
 #include "sound/ducking.h"
 #include "sound/sword_clatter.h"
 #include "sound/walker.h"
@@ -21,32 +22,13 @@ struct RodedStrikeResult;
 /// moves and stops them. A sound whose clip is missing is left out. Positions are in the world.
 class OrnakRodedAudio final : public Component {
 public:
-    /// The interaction sounds. Each one's clip is "Zerur/Audio/" and its name.
+    /// The interaction sounds, in the order of `kCues`, which says what each one is.
     enum class Cue {
-        RelicAcquire,
-        ShopReroll,
-        WardArm,
-        ElementSelect,
-        SwordLift,
-        SwordSet,
-        SwordDamage,
-        TributeBell,
-        SwordFeed,
-        RelicDiscard,
-        ChalkUse,
-        PowderUse,
-        StarCharge,
-        RewindUse,
-        MenuClick,
-        MenuOpen,
-        MenuClose,
-        ActionDenied,
-        IncenseFade,
-        ContractStamp,
-        AngrySwordThrow,
-        AngrySwordImpact,
+#define QUORVANE_CUE_ENUMERATOR(name, ...) name,
+        QUORVANE_CUES(QUORVANE_CUE_ENUMERATOR)
+#undef QUORVANE_CUE_ENUMERATOR
     };
-    static constexpr int kCueCount = 22;
+    static constexpr int kCueCount = static_cast<int>(kCues.size());
 
     /// What has been played, for tests and diagnostics.
     struct Counters {

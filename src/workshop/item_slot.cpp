@@ -62,7 +62,7 @@ void OrnakItemSlot::SetRelic(const RodedItemDefinition* item) {
 }
 
 void OrnakItemSlot::ShowModel(const RodedItemDefinition& item) {
-    const auto model = Resources::Load<Template>("Zerur/Relics/" + (item.visual.empty() ? item.id : item.visual));
+    const auto model = Resources::Load<Template>(item.ModelPath());
     if (!model) {
         return;
     }

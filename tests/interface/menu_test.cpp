@@ -7,7 +7,9 @@
 #include "harness/room_fixture.h"
 #include "interface/menu/language_menu.h"
 #include "localization/localization.h"
+#include "model/forms/weapon_forms.h"
 #include "model/progress/codex.h"
+#include "model/rules/economy.h"
 #include "model/save/discoveries.h"
 #include "model/save/save_store.h"
 #include "model/settings/user_settings.h"
@@ -40,8 +42,9 @@ protected:
         ASSERT_NE(Screen::Width(), 1280);
     }
 
-    /// Pages through a tab of the codex, and counts the tiles that show this text.
-    int CountOverAllPages(std::string_view text, int pages) {
+    /// Pages through a tab of the codex, from its first page, and counts the tiles that show this text.
+    int CountOverAllPages(std::string_view text) {
+        const int pages = PagesOfTab();
         int count = 0;
         for (int page = 1; page <= pages; ++page) {
             EXPECT_TRUE(FindText(fmt::format("{} / {}", page, pages)));
@@ -52,6 +55,20 @@ protected:
             EXPECT_TRUE(ChooseText(harness, "›"));
         }
         return count;
+    }
+
+    /// The count of pages that the page turner gives on the first page of a tab, or 0. It stands beside its arrow, in a
+    /// row of its own.
+    static int PagesOfTab() {
+        constexpr std::string_view kFirstPage = "1 / ";
+        const Rect arrow = FindText("›")->rect;
+        for (const DrawnText& drawn : Gui::DrawnTexts()) {
+            if (drawn.text.starts_with(kFirstPage) &&
+                std::abs(drawn.rect.Center().y - arrow.Center().y) < arrow.height) {
+                return std::stoi(drawn.text.substr(kFirstPage.size()));
+            }
+        }
+        return 0;
     }
 };
 
@@ -182,18 +199,20 @@ TEST_F(MenuTest, LeavingWhenTheRunCannotBeSavedSaysSoAndLeavesOnlyIfTheyWish) {
 TEST_F(MenuTest, TheCodexListsEverythingAndHidesWhatIsUndiscovered) {
     harness.Press(Key::Escape);
     Choose({"codex"});
-    EXPECT_EQ(CountOverAllPages("???", 7), 77);
+    // Only the first form, which every run begins with, is known.
+    EXPECT_EQ(CountOverAllPages("???"), RodedWeaponForms::Count - 1);
 
+    const auto count = [](auto test) { return static_cast<int>(RodedEconomy::ItemsWhere(test).size()); };
     const int met = static_cast<int>(RodedCodex::Discoveries().relics.size());
     ASSERT_TRUE(ChooseText(harness, RodedLocalization::T("codex.relics")));
-    EXPECT_EQ(CountOverAllPages("???", 8), 94 - met);
+    EXPECT_EQ(CountOverAllPages("???"), count([](const auto& item) { return !item.consumable; }) - met);
     FindComponent<RodedLanguageMenu>()->codex.SelectItem("dragonseal");
     harness.Step();
     EXPECT_TRUE(FindText(RodedLocalization::T("achievement.RODED_CLEAR.description")));
     EXPECT_FALSE(FindText(RodedLocalization::T("item.dragonseal.name")));
 
     ASSERT_TRUE(ChooseText(harness, RodedLocalization::T("codex.consumables")));
-    EXPECT_EQ(CountOverAllPages("???", 1), 7);
+    EXPECT_EQ(CountOverAllPages("???"), count([](const auto& item) { return item.consumable; }));
 }
 
 TEST_F(MenuTest, AnUndiscoveredFormIsADarkSilhouette) {

@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <map>
+
 #include "engine/core/data/record.h"
+#include "engine/core/io/files.h"
+#include "engine/core/strings/regex.h"
 #include "model/forms/weapon_forms.h"
 #include "model/progress/achievements.h"
 #include "model/rules/owned_relics.h"
 #include "rules_fixture.h"
+#include "support/folders.h"
 
 namespace Quorvane {
 namespace {
@@ -15,8 +21,7 @@ TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
     std::vector<std::string_view> consumables;
     for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
         (item.consumable ? consumables : relics).push_back(item.id);
-        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".name"), item.name);
-        EXPECT_EQ(RodedLocalization::T("item." + item.id + ".description"), item.desc);
+        EXPECT_TRUE(item.name.empty() && item.desc.empty()) << item.id << ": its texts belong in the string tables";
         EXPECT_GT(item.consumable ? item.goldMinimum : item.price, 0) << item.id;
     }
     EXPECT_THAT(relics, testing::UnorderedElementsAreArray(kRelicIds));
@@ -25,6 +30,34 @@ TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
     for (const RodedAchievementDefinition& achievement : RodedAchievements::Definitions()) {
         EXPECT_EQ(RodedEconomy::Item(achievement.relic)->unlock, achievement.id);
     }
+}
+
+// A count that the README or a doc gives in figures, such as "94 relics", is the count of what ships.
+TEST_F(CatalogueTest, TheReadmeAndTheDocsCountWhatShips) {
+    const auto items = [](bool consumable) {
+        return RodedEconomy::ItemsWhere([&](const RodedItemDefinition& item) { return item.consumable == consumable; })
+            .size();
+    };
+    const std::map<std::string, std::size_t, std::less<>> counts{
+        {"forms", RodedWeaponForms::Count}, {"relics", items(false)}, {"consumables", items(true)}};
+    std::vector<std::string> files{"README.md"};
+    for (const std::filesystem::directory_entry& doc :
+         std::filesystem::directory_iterator(Testing::ProjectFolder() + "/docs")) {
+        if (doc.path().extension() == ".md") {
+            files.push_back("docs/" + doc.path().filename().string());
+        }
+    }
+    const Regex count(R"((\d+) (forms|relics|consumables)\b)");
+    int found = 0;
+    for (const std::string& file : files) {
+        const std::string text = Files::Read(Files::Join(Testing::ProjectFolder(), file));
+        for (const Regex::Match& match : count.Matches(text)) {
+            EXPECT_EQ(std::stoul(std::string(*match.Group(1))), counts.find(*match.Group(2))->second)
+                << file << " says " << match.Text();
+            ++found;
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST_F(CatalogueTest, TheShippedTableFollowsTheBreakCurve) {
@@ -53,7 +86,7 @@ TEST_F(CatalogueTest, AnUnsoundEconomyIsRefusedWithItsReason) {
 }
 
 TEST_F(CatalogueTest, EveryFormIsReachedAtItsGradeInItsFamily) {
-    ASSERT_EQ(RodedWeaponForms::CodexEntries().size(), 78U);
+    ASSERT_EQ(std::ssize(RodedWeaponForms::CodexEntries()), RodedWeaponForms::Count);
     for (const RodedCodexEntry& entry : RodedWeaponForms::CodexEntries()) {
         const int line = entry.family - 1;
         const int parent = entry.family == 0 ? (entry.id - 1) % 3 : line / 2;
@@ -82,7 +115,8 @@ TEST_F(CatalogueTest, AFaultyFormSetIsRefused) {
     set.forms[1].id = 1;
     EXPECT_THAT(RodedWeaponForms::Validate(&set), testing::Optional(HasSubstr("duplicate")));
     set.forms.pop_back();
-    EXPECT_THAT(RodedWeaponForms::Validate(&set), testing::Optional(HasSubstr("exactly 78")));
+    EXPECT_THAT(RodedWeaponForms::Validate(&set),
+                testing::Optional(HasSubstr(fmt::format("exactly {}", RodedWeaponForms::Count))));
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ protected:
         return ids;
     }
 
+    /// The ids of the catalogue's relics that pass `test`.
+    static std::set<std::string> Relics(const std::function<bool(const RodedItemDefinition&)>& test) {
+        std::set<std::string> ids;
+        for (const RodedItemDefinition* item : RodedEconomy::ItemsWhere(
+                 [&](const RodedItemDefinition& item) { return !item.consumable && test(item); })) {
+            ids.insert(item->id);
+        }
+        return ids;
+    }
+
     std::vector<std::string> Goods() const {
         std::vector<std::string> ids;
         std::ranges::transform(run.merchantOffers, std::back_inserter(ids), &RodedMerchantOffer::id);
@@ -48,9 +58,11 @@ TEST_F(TradeTest, OffersRespectDayOwnershipAndUnlocks) {
     }
     BeginDay(20);
     run.unlockedRelics = {"everwick"};
-    EXPECT_EQ(EverOffered().size(), 94U - 19 - 1 + 1);
+    EXPECT_EQ(EverOffered(), Relics([](const RodedItemDefinition& item) {
+                  return item.id != "seal" && (item.unlock.empty() || item.id == "everwick");
+              }));
     RodedEconomy::PermanentUnlock = [](std::string_view) { return true; };
-    EXPECT_EQ(EverOffered().size(), 94U - 1);
+    EXPECT_EQ(EverOffered(), Relics([](const RodedItemDefinition& item) { return item.id != "seal"; }));
 }
 
 TEST_F(TradeTest, ARelicNeedsCreditsAndASlot) {

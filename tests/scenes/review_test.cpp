@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "harness/game_harness.h"
 #include "harness/gui_probe.h"
+#include "model/forms/weapon_forms.h"
 #include "scenes/review/evolution_preview.h"
 #include "scenes/review/runeblade_preview.h"
 
@@ -17,7 +18,7 @@ TEST(EvolutionReview, KeysButtonsAndTheClockStepThroughEveryForm) {
     harness.Step(2);
     const EvolutionPreview& preview = *FindComponent<EvolutionPreview>();
     EXPECT_FLOAT_EQ(preview.previewCamera->viewport.height, 475.0f / 720);
-    for (int form = 77; form >= 0; --form) {
+    for (int form = RodedWeaponForms::Count - 1; form >= 0; --form) {
         harness.Press(Key::Left);
         ASSERT_EQ(preview.selected, form);
         ASSERT_EQ(preview.turntable->Children().size(), 1u);

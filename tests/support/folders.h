@@ -11,6 +11,9 @@ std::string ShippedAssetFolder();
 /// The game's source code.
 std::string SourceFolder();
 
+/// The project's own folder, with its README and its docs.
+std::string ProjectFolder();
+
 /// An empty folder that is removed with this object.
 class TemporaryFolder {
 public:

@@ -35,7 +35,7 @@ TEST_F(Relics, EveryItemHasAPortraitAndAModelThatFitsASlot) {
     for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
         SCOPED_TRACE(item.id);
         EXPECT_TRUE(Resources::Load<Texture>("Zerur/RelicPortraits/" + item.id));
-        const auto model = Resources::Load<Template>("Zerur/Relics/" + item.id);
+        const auto model = Resources::Load<Template>(item.ModelPath());
         ASSERT_TRUE(model);
         std::optional<Bounds> bounds;
         for (const MeshRenderer* part : Instantiate(*model).GetComponentsInChildren<MeshRenderer>()) {

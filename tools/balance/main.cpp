@@ -1,9 +1,10 @@
 #include <map>
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "balance/policies.h"
+#include "balance/relic_worth.h"
 #include "balance/smithy.h"
 #include "engine/core/data/record.h"
 #include "engine/core/log.h"
@@ -47,7 +48,16 @@ void Report(const Policy& policy, const RodedEnhancementBalance& balance, int se
     fmt::print("\n");
 }
 
+void RequireEveryWorth() {
+    const std::vector<std::string_view> missing = RelicsWithoutWorth();
+    if (!missing.empty()) {
+        throw std::runtime_error(fmt::format("Give these relics their worth in tools/balance/relic_worth.cpp: {}",
+                                             fmt::join(missing, ", ")));
+    }
+}
+
 void Measure(int seeds, bool unlocked) {
+    RequireEveryWorth();
     Profile::Current().assetFolder = Testing::ShippedAssetFolder();
     const auto balance = Resources::Load<RodedEnhancementBalance>(RodedEnhancementBalance::ResourcePath);
     if (!balance) {

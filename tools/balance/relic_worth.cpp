@@ -1,5 +1,7 @@
 #include "balance/relic_worth.h"
 
+#include "model/rules/owned_relics.h"
+
 namespace Tools {
 namespace {
 
@@ -14,7 +16,8 @@ struct Opinion {
 
 constexpr double kWorthPerPartner = 0.6;
 
-// A relic that is not listed is not worth a sword.
+// Every relic has its row, and the program refuses to play while one lacks it: a relic that this player silently
+// ignored would leave its effect out of the win rates. Those at 0 are not worth a sword to it.
 // clang-format off
 constexpr auto kOpinions = std::to_array<Opinion>({
     {"hold", 2, Theme::Holds},          {"rage", 3, Theme::Holds},            {"chime", 5, Theme::Holds},
@@ -37,15 +40,32 @@ constexpr auto kOpinions = std::to_array<Opinion>({
     {"phoenix", 8}, {"cornerstone", 8}, {"lifecontract", 9}, {"insurance", 5}, {"supply", 5}, {"badge", 5},
     {"holy", 5}, {"dawnsheath", 6}, {"tongs", 4}, {"rivet", 4}, {"shard", 4}, {"seal", 3}, {"idol", 3}, {"hearth", 4},
     {"dragonseal", 4}, {"dragonpardon", 4}, {"blackstone", 3}, {"coal", 2}, {"token", 2}, {"coin", 2}, {"letter", 2},
+    {"apron", 0}, {"brace", 0}, {"collector", 0}, {"dice", 0}, {"funeralledger", 0}, {"ghostledger", 0}, {"hook", 0},
+    {"incense", 0}, {"ironcomb", 0}, {"loop", 0}, {"mirror", 0}, {"mold", 0}, {"mourning", 0}, {"obsidian", 0},
+    {"ossuary", 0}, {"royalchange", 0}, {"sieve", 0}, {"silverpermit", 0}, {"star", 0}, {"testament", 0},
+    {"tooth", 0}, {"twinseal", 0}, {"voucher", 0}, {"wax", 0},
 });
 // clang-format on
 
-Opinion OpinionOf(std::string_view id) {
+const Opinion* Find(std::string_view id) {
     const auto found = std::ranges::find(kOpinions, id, &Opinion::id);
-    return found == kOpinions.end() ? Opinion{id, 0} : *found;
+    return found == kOpinions.end() ? nullptr : &*found;
+}
+
+// An empty slot is worth nothing.
+Opinion OpinionOf(std::string_view id) {
+    const Opinion* found = Find(id);
+    return found ? *found : Opinion{id, 0};
 }
 
 }  // namespace
+
+std::vector<std::string_view> RelicsWithoutWorth() {
+    std::vector<std::string_view> missing;
+    std::ranges::copy_if(Quorvane::kRelicIds, std::back_inserter(missing),
+                         [](std::string_view id) { return !Find(id); });
+    return missing;
+}
 
 double RelicWorth(std::string_view id, const Quorvane::RodedCampaign& run) {
     const Opinion opinion = OpinionOf(id);

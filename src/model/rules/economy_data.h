@@ -37,7 +37,8 @@ struct RodedEconomyConfig {
 struct RodedItemDefinition {
     std::string id;
 
-    /// `name` and `desc` stand in when the string tables lack the item.
+    /// `name` and `desc` stand in when the string tables lack the item. The shipped catalogue leaves them empty, since
+    /// its items' texts are in the string tables, as "item.<id>.name" and "item.<id>.description".
     std::string name;
     std::string group;
     std::string family;
@@ -55,7 +56,7 @@ struct RodedItemDefinition {
     int rarity = 0;
     bool consumable = false;
 
-    /// The name of its model below "Zerur/Relics/", when that is not its id.
+    /// The name of its model below "Zerur/Relics/", when that is not its id. Its portrait is always under its id.
     std::string visual;
 
     /// The merchant asks this share of the day's quota, but no less than `goldMinimum`, for `quantity` units.
@@ -67,6 +68,9 @@ struct RodedItemDefinition {
     std::string unlock;
     ENGINE_FIELDS(RodedItemDefinition, id, name, group, family, desc, min, max, tier, price, rarity, consumable, visual,
                   goldFraction, goldMinimum, quantity, unlock)
+
+    /// The resource path of the model that the relic slots show.
+    std::string ModelPath() const { return "Zerur/Relics/" + (visual.empty() ? id : visual); }
 
     /// Both are cached, so they may be asked in every frame.
     const std::string& LocalizedName() const { return cachedName.Of(id, ".name", name); }

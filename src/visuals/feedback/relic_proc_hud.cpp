@@ -151,7 +151,7 @@ void RodedRelicProcHUD::PlayOwedSounds() {
     const float now = Time::UnscaledNow();
     for (Receipt& receipt : visible) {
         if (receipt.soundOwed && now >= receipt.pulse && now >= nextSound && room->sound) {
-            room->sound->PlayRelicProc(receipt.item->name, std::min(receipt.count - 1, 2));
+            room->sound->PlayRelicProc(receipt.item->LocalizedName(), std::min(receipt.count - 1, 2));
             receipt.soundOwed = false;
             nextSound = now + kSoundInterval;
         }

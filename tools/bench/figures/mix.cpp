@@ -108,35 +108,29 @@ Vector3 StationPosition(Player::Station kind) {
     return {};
 }
 
-// Where the room plays each cue from. The two that nothing plays are left out.
-std::optional<Vector3> CuePlace(Cue cue, const OrnakRodedRoom& room) {
-    switch (cue) {
-        case Cue::ElementSelect:
-        case Cue::RewindUse:
-            return std::nullopt;
-        case Cue::RelicAcquire:
-        case Cue::ContractStamp:
-            return room.shopSlots.front()->GetTransform().Position();
-        case Cue::RelicDiscard:
-            return room.deskSlots.front()->GetTransform().Position();
-        case Cue::ShopReroll:
-            return StationPosition(Player::Station::Reroll);
-        case Cue::TributeBell:
-            return room.bellButton->Position();
-        case Cue::SwordFeed:
-            return room.intakePoint->Position();
-        case Cue::AngrySwordThrow:
-        case Cue::AngrySwordImpact:
-            return room.issuePoint->Position();
-        case Cue::MenuClick:
-        case Cue::MenuOpen:
-        case Cue::MenuClose:
-        case Cue::ActionDenied:
-        case Cue::IncenseFade:
-            return room.view->GetTransform().Position();
-        default:
+// Where the room plays a cue from; none for one that nothing plays.
+std::optional<Vector3> PositionOf(CuePlace place, const OrnakRodedRoom& room) {
+    switch (place) {
+        case CuePlace::Anvil:
             return room.anvilSocket->Position();
+        case CuePlace::Shop:
+            return room.shopSlots.front()->GetTransform().Position();
+        case CuePlace::Desk:
+            return room.deskSlots.front()->GetTransform().Position();
+        case CuePlace::Reroll:
+            return StationPosition(Player::Station::Reroll);
+        case CuePlace::Bell:
+            return room.bellButton->Position();
+        case CuePlace::Intake:
+            return room.intakePoint->Position();
+        case CuePlace::Supply:
+            return room.issuePoint->Position();
+        case CuePlace::View:
+            return room.view->GetTransform().Position();
+        case CuePlace::Nowhere:
+            break;
     }
+    return std::nullopt;
 }
 
 // Silences one voice for as long as this lives, so that one layer of a blow is heard alone.
@@ -168,7 +162,7 @@ std::vector<Sound> WorkshopSounds(const OrnakRodedRoom& room) {
     std::vector<Sound> sounds;
     for (int i = 0; i < OrnakRodedAudio::kCueCount; ++i) {
         const auto cue = static_cast<Cue>(i);
-        if (const std::optional<Vector3> place = CuePlace(cue, room)) {
+        if (const std::optional<Vector3> place = PositionOf(kCues[i].place, room)) {
             sounds.push_back({std::string(kCues[i].name), [cue, place](OrnakRodedAudio& director, OrnakRodedRoom&) {
                                   director.PlayCue(cue, *place);
                               }});
