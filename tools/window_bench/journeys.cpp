@@ -26,8 +26,10 @@ constexpr double kTurnSeconds = 3;
 constexpr double kStrideSeconds = 2;
 constexpr double kStandingSeconds = 5;
 
-// The first merchant comes at the bell of the second day, and trades while the dragon's collection goes on.
+// The first merchant comes at the bell of the second day, and trades while the dragon's collection goes on. The bell
+// is rung once the player has seen where they are.
 constexpr int kDayBeforeMerchant = 2;
+constexpr double kLookingSeconds = 2;
 constexpr double kArrivalSeconds = 25;
 
 // A few steps of a day, so that the slot holds a run under way.
@@ -109,6 +111,7 @@ const Journey kJourneys[] = {
      PrepareBellBeforeMerchant,
      [](Drive& drive) {
          StrikeTitle(drive);
+         drive.Wait(kLookingSeconds);
          drive.Mark("arrival");
          drive.Press(XK_e);
          drive.Wait(kArrivalSeconds);

@@ -17,7 +17,8 @@ constexpr std::uint32_t kQuadIndices = 6;
 
 // What is prepared is drawn once, so its picture need be no larger than it takes to run every pass. A software renderer
 // compiles shaders apart for textures whose sides are powers of two, which a screen's are not, and nor are these or the
-// halves that bloom takes of them.
+// halves that bloom takes of them. It also compiles them apart for each kind of target, so the picture goes into a
+// corner of the frame's own, which the frame then clears.
 constexpr int kPreparationWidth = 80;
 constexpr int kPreparationHeight = 45;
 
@@ -59,11 +60,12 @@ void BuildOverlayMesh(std::span<const OverlayVertex> vertices, MeshData& mesh) {
 }  // namespace
 
 void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
-    PrepareUnseen();
-    device.ResetCounts();
     if (!HasPixels(area) || Screen::Width() < 1 || Screen::Height() < 1) {
+        device.ResetCounts();
         return;
     }
+    PrepareUnseen(target, area);
+    device.ResetCounts();
     cameras.clear();
     Camera::ForEachEnabled([&](const Camera& camera) {
         if (camera.kind == Camera::Kind::Game && HasPixels(camera.PixelRect()) && !Graphics::SceneCovered()) {
@@ -96,11 +98,12 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
     return target;
 }
 
-// Counts for nothing in the frame's figures. The first picture of a preparation draws only its passes, which the driver
-// may have to compile as well. A picture of one piece that the driver had compiled already costs little more than its
-// passes, so while pictures come cheap they take more pieces at a time.
-void Pipeline::PrepareUnseen() {
+// Counts for nothing in the frame's figures. Each step may have the driver compile: first the overlay with each kind of
+// texture, then a picture with the passes alone, and then pictures of the pieces. A picture of a piece that the driver
+// had compiled already costs little more than its passes, so while pictures come cheap they take more pieces at a time.
+void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
     if (preparation.Empty()) {
+        overlayKindsDrawn = 0;
         piecesPerPicture = 0;
     }
     for (const Handle<SceneObject>& root : Graphics::TakePreparations()) {
@@ -110,16 +113,18 @@ void Pipeline::PrepareUnseen() {
     }
     Camera* camera = Camera::Main();
     if (camera && !preparation.Empty()) {
-        const Rect area{0, 0, kPreparationWidth, kPreparationHeight};
-        std::shared_ptr<Texture> picture =
-            pool.Get({"Preparation", kPreparationWidth, kPreparationHeight, Texture::Format::Rgba});
+        const Rect area{frame.x, frame.y, kPreparationWidth, kPreparationHeight};
         camera->photographSize = area.Size();
         const ScopeExit restore([&] { camera->photographSize.reset(); });
         const double began = Time::WallSeconds();
         do {
-            const double pictureBegan = Time::WallSeconds();
-            painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {picture.get(), area});
-            const bool cheap = Time::WallSeconds() - pictureBegan < kCheapPreparationSeconds;
+            const double stepBegan = Time::WallSeconds();
+            if (overlayKindsDrawn < OverlayKinds().size()) {
+                PrepareOverlay(target, frame, OverlayKinds()[overlayKindsDrawn++]);
+                continue;
+            }
+            painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {target, area});
+            const bool cheap = Time::WallSeconds() - stepBegan < kCheapPreparationSeconds;
             piecesPerPicture = cheap ? std::clamp<std::size_t>(piecesPerPicture * 2, 1, kMostPiecesPerPicture) : 1;
         } while (!preparation.Empty() && Time::WallSeconds() - began < kPreparationSecondsPerFrame);
     }
@@ -129,9 +134,7 @@ void Pipeline::PrepareUnseen() {
 void Pipeline::DrawOverlay() {
     const Overlay& overlay = Overlay::Current();
     overlay.AboutToDraw.Raise();
-    if (!overlayMaterial.shader) {
-        overlayMaterial.shader = Shader::Find("Engine/Overlay");
-    }
+    FindOverlayShader();
     BuildOverlayMesh(overlay.Vertices(), overlayMesh.Edit());
     for (const Overlay::Batch& batch : overlay.Batches()) {
         overlayMaterial.SetTexture("_BaseMap", batch.texture);
@@ -139,6 +142,38 @@ void Pipeline::DrawOverlay() {
                      .range = {QuadIndices(batch.firstVertex), QuadIndices(batch.vertexCount)},
                      .material = overlayMaterial});
     }
+}
+
+void Pipeline::FindOverlayShader() {
+    if (!overlayMaterial.shader) {
+        overlayMaterial.shader = Shader::Find("Engine/Overlay");
+    }
+}
+
+// The overlay's shader is compiled apart for each kind of texture that it is given: whether each side is a power of
+// two, and whether it has mipmaps.
+std::span<const std::shared_ptr<Texture>> Pipeline::OverlayKinds() {
+    if (overlayKinds.empty()) {
+        for (const Texture::Filter filter : {Texture::Filter::Bilinear, Texture::Filter::Mipmapped}) {
+            for (const auto& [width, height] : {std::pair{4, 4}, {4, 3}, {3, 4}, {3, 3}}) {
+                overlayKinds.push_back(Texture::Generate(width, height, [](int, int) { return kWhite; }));
+                overlayKinds.back()->filter = filter;
+            }
+        }
+    }
+    return overlayKinds;
+}
+
+// A clear pixel in the corner, which the frame then clears.
+void Pipeline::PrepareOverlay(const Texture* target, const Rect& frame, const std::shared_ptr<Texture>& kind) {
+    FindOverlayShader();
+    constexpr std::array<std::uint8_t, 4> kClear{255, 255, 255, 0};
+    const OverlayVertex pixel[] = {
+        {{0, 0}, {0, 1}, kClear}, {{1, 0}, {1, 1}, kClear}, {{1, 1}, {1, 0}, kClear}, {{0, 1}, {0, 0}, kClear}};
+    BuildOverlayMesh(pixel, overlayMesh.Edit());
+    device.Bind({.color = target}, frame);
+    overlayMaterial.SetTexture("_BaseMap", kind);
+    device.Draw({.mesh = overlayMesh, .range = {0, kQuadIndices}, .material = overlayMaterial});
 }
 
 }  // namespace Engine

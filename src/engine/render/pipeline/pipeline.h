@@ -20,17 +20,22 @@ public:
     std::shared_ptr<Texture> DrawPhotograph(const Camera& camera);
 
 private:
-    void PrepareUnseen();
+    void PrepareUnseen(const Texture* target, const Rect& frame);
     void DrawOverlay();
+    void FindOverlayShader();
+    std::span<const std::shared_ptr<Texture>> OverlayKinds();
+    void PrepareOverlay(const Texture* target, const Rect& frame, const std::shared_ptr<Texture>& kind);
 
     Device device;
     TargetPool pool;
     CameraPainter painter{device, pool};
     Preparation preparation;
+    std::size_t overlayKindsDrawn = 0;
     std::size_t piecesPerPicture = 0;
     std::vector<const Camera*> cameras;
     Mesh overlayMesh;
     Material overlayMaterial{nullptr};
+    std::vector<std::shared_ptr<Texture>> overlayKinds;
 };
 
 }  // namespace Engine

@@ -18,9 +18,24 @@ void Preparation::Add(const SceneObject& root) {
     });
 }
 
+// The material that keys a piece may be gone with its renderers, so a piece's shader is read from one still there.
+const Shader* Preparation::ShaderOf(const Piece& piece) {
+    for (const Handle<Renderer>& renderer : piece.renderers) {
+        if (renderer && !renderer->materials.empty() && renderer->materials.front()) {
+            return renderer->materials.front()->shader.get();
+        }
+    }
+    return nullptr;
+}
+
 std::vector<Renderer*> Preparation::TakePieces(std::size_t count) {
     std::vector<Renderer*> renderers;
-    for (; count > 0 && !pieces.empty(); --count) {
+    for (std::size_t taking = 0; taking < count && !pieces.empty(); ++taking) {
+        const Shader* shader = ShaderOf(pieces.front());
+        if (taking > 0 && !shadersTaken.contains(shader)) {
+            break;
+        }
+        shadersTaken.insert(shader);
         for (const Handle<Renderer>& renderer : pieces.front().renderers) {
             if (renderer) {
                 renderers.push_back(renderer.Get());
@@ -32,6 +47,7 @@ std::vector<Renderer*> Preparation::TakePieces(std::size_t count) {
     }
     if (pieces.empty()) {
         asked.clear();
+        shadersTaken.clear();
     }
     return renderers;
 }

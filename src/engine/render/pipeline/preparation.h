@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-/// What is still to be drawn once where nobody sees it, in pieces that the pipeline takes one at a time, so that the
+/// What is still to be drawn once where nobody sees it, in pieces that the pipeline takes a few at a time, so that the
 /// work can be spread over frames. A piece holds every waiting renderer whose first material is the same, since those
 /// are what a real picture joins or instances: a driver compiles the joined draw apart.
 class Preparation {
@@ -19,14 +19,18 @@ public:
     bool Empty() const { return pieces.empty(); }
     std::size_t PiecesLeft() const { return pieces.size(); }
 
-    /// The renderers of the next pieces, at most `count` of them, that are still there.
+    /// The renderers of the next pieces, at most `count` of them, that are still there. Only the first of them may have
+    /// a shader that no piece taken before had: a new shader is what is likely to keep the driver busy.
     std::vector<Renderer*> TakePieces(std::size_t count);
 
 private:
     struct Piece {
+        /// Only a key: the material may be gone.
         const Material* material = nullptr;
         std::vector<Handle<Renderer>> renderers;
     };
+
+    static const Shader* ShaderOf(const Piece& piece);
 
     std::deque<Piece> pieces;
     std::size_t taken = 0;
@@ -36,6 +40,7 @@ private:
 
     /// Until the last piece is taken.
     std::unordered_set<Handle<Renderer>> asked;
+    std::unordered_set<const Shader*> shadersTaken;
 };
 
 }  // namespace Engine
