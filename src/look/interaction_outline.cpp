@@ -25,6 +25,12 @@ void RodedInteractionOutline::RefreshSword(const Transform* target) {
     }
 }
 
+void RodedInteractionOutline::Rehearse(Transform& parent) const {
+    for (const std::shared_ptr<Material>& layer : {mask, material, innerStroke}) {
+        CreatePrimitive(Primitive::Cube, &parent).SetMaterial(layer);
+    }
+}
+
 void RodedInteractionOutline::OnCreate() {
     mask = Material::Create("Zerur/InteractionMask");
     material = Material::Create("Zerur/InteractionOutline");

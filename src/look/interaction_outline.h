@@ -14,6 +14,9 @@ public:
     /// Takes in the new shape of `target`, if that is what is selected.
     void RefreshSword(const Transform* target);
 
+    /// Puts a shape drawn as an outline would be under `parent`, to be prepared before any outline is needed.
+    void Rehearse(Transform& parent) const;
+
     void OnCreate() override;
     void LateUpdate() override;
 

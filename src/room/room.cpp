@@ -23,6 +23,7 @@
 #include "room/controls.h"
 #include "sword/sword.h"
 #include "visuals/board/anvil_display.h"
+#include "visuals/starter_relic_light.h"
 #include "widgets/startup_loading.h"
 #include "widgets/touch/mobile_input.h"
 #include "workshop/first_person.h"
@@ -65,10 +66,12 @@ Routine OrnakRodedRoom::StartUp() {
         RodedAchievements::Initialize();
         companions.AddInterface(*this);
     });
+    Handle<SceneObject> rehearsal;
     co_await loading->Step("正在擦亮铁砧，摆好锻造锤……", [&] {
         companions.AddFeedback(*this);
-        PrepareFirstPictures();
+        rehearsal = PrepareFirstPictures();
     });
+    Destroy(rehearsal.Get());
     co_await loading->WarmCommonResources();
     co_await loading->Step("工坊准备好了，开工吧！", [&] {
         player->SetEnabled(playerWasEnabled);
@@ -85,12 +88,19 @@ Routine OrnakRodedRoom::StartUp() {
 }
 
 // The driver compiles what it draws the first time it draws it, which can hold a picture up for seconds. So all that
-// the room holds is drawn once behind the loading screen, and with it the merchant and his goods, who come in later.
-void OrnakRodedRoom::PrepareFirstPictures() {
+// the room holds is drawn once behind the loading screen, and with it what comes in later: the merchant and his goods,
+// the starter relics' rays and the outline of what the player looks at. What stands in for those lies in an inactive
+// object, which the caller destroys once it is prepared.
+Handle<SceneObject> OrnakRodedRoom::PrepareFirstPictures() {
+    SceneObject& rehearsal = CreateObject("First sights rehearsal", &GetTransform());
+    rehearsal.SetActive(false);
+    RodedStarterRelicLight::Rehearse(rehearsal.GetTransform());
+    companions.selection->Rehearse(rehearsal.GetTransform());
     Graphics::Prepare(&Owner().GetTransform().Root().Owner());
     if (merchant) {
         merchant->StartRoutine(merchant->PrepareForVisits());
     }
+    return &rehearsal;
 }
 
 void OrnakRodedRoom::Update() {

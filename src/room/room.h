@@ -181,7 +181,7 @@ public:
 
 private:
     Routine StartUp();
-    void PrepareFirstPictures();
+    Handle<SceneObject> PrepareFirstPictures();
     Routine Guard(Routine sequence, std::string_view what);
     void EnterRecovery();
 

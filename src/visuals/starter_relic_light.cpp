@@ -87,6 +87,16 @@ void RodedStarterRelicLight::Begin(Workshop& owner) {
     PlayReveal();
 }
 
+// The wheels share their material, so that a picture draws them as one, which the driver compiles apart from a wheel
+// drawn alone.
+void RodedStarterRelicLight::Rehearse(Transform& parent) {
+    const std::shared_ptr<Mesh> rays = MakeRays();
+    const std::shared_ptr<Material> shared = Material::Create("Zerur/StarterRelicRays");
+    for (const std::shared_ptr<Material>& material : {shared, shared, Material::Create("Zerur/StarterRelicRays")}) {
+        CreateMeshObject("Starter gift / rehearsed rays", rays, material, &parent);
+    }
+}
+
 void RodedStarterRelicLight::PlayReveal() {
     reveal = &RodedAudioRegistration::AddRodedAudioSource("Starter gift / airy reveal", room->GetTransform());
     reveal->volume = 0.65f;

@@ -14,6 +14,9 @@ public:
     void Begin(Workshop& owner);
     void Clear();
 
+    /// Puts a wheel of rays under `parent`, to be prepared before any starter relic is shown.
+    static void Rehearse(Transform& parent);
+
     void LateUpdate() override;
     void OnDisable() override { Clear(); }
 
