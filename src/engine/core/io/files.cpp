@@ -259,9 +259,10 @@ bool Publish(const std::string& path, std::string_view bytes) {
 std::optional<FolderLock> FolderLock::Take(const std::string& folder, std::string_view fileName) {
     CreateFolder(folder);
     const std::string path = Join(folder, fileName);
-    // The descriptor is closed in every program that the game starts, such as a browser, which would otherwise hold
-    // the folder for as long as it lives.
-    FolderLock lock(Perform("open", path, [&] { return open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode); }));
+    // Nothing is written through it, and a folder that is later made read-only must not be kept from it. It is closed
+    // in every program that the game starts, such as a browser, which would otherwise hold the folder while it lives.
+    FolderLock lock(
+        Perform("open", path, [&] { return open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode); }));
     bool held = false;
     const auto lockNow = [&] {
         const int result = flock(lock.descriptor, LOCK_EX | LOCK_NB);
