@@ -38,10 +38,11 @@ constexpr Ink kButtonFace{86, 53, 27};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-// Not a window on a screen, only the means of testing one.
+// A desktop, where someone can close the window. Elsewhere, as with the drivers that tests use or on a bare console,
+// the window would wait for ever.
 bool HasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    return driver != "offscreen" && driver != "dummy";
+    return driver == "x11" || driver == "wayland";
 }
 
 void Fill(SDL_Surface& surface, const SDL_Rect& rect, Ink ink) {
