@@ -59,22 +59,24 @@ void Frame(SDL_Surface& surface, const SDL_Rect& rect, int thickness, Ink ink) {
 // Lays the ink of each character over what is there, by its coverage. The surface is 32 bits a pixel.
 void Write(SDL_Surface& surface, const Typeface& typeface, const TextLayout& layout, int left, int top, Ink ink) {
     auto* pixels = static_cast<std::uint32_t*>(surface.pixels);
-    const int stride = surface.pitch / 4;
+    const auto stride = static_cast<std::size_t>(surface.pitch / 4);
     for (const PlacedCharacter& placed : layout.characters) {
         const float x = left + placed.pen.x;
         const GlyphImage glyph =
             typeface.Rasterise({placed.character, placed.size, placed.style, x - std::floor(x), true});
         const int originX = static_cast<int>(std::floor(x)) + glyph.box.left;
         const int baseline = top + static_cast<int>(std::round(placed.pen.y));
+        const auto width = static_cast<std::size_t>(glyph.box.Width());
         for (int row = 0; row < glyph.box.Height(); ++row) {
             const int y = baseline - glyph.box.bottom - 1 - row;
             for (int column = 0; column < glyph.box.Width(); ++column) {
-                const int share = glyph.pixels[static_cast<std::size_t>(row * glyph.box.Width() + column)];
+                const int share =
+                    glyph.pixels[static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column)];
                 const int px = originX + column;
                 if (share == 0 || y < 0 || y >= surface.h || px < 0 || px >= surface.w) {
                     continue;
                 }
-                std::uint32_t& pixel = pixels[static_cast<std::size_t>(y * stride + px)];
+                std::uint32_t& pixel = pixels[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(px)];
                 std::uint8_t r = 0, g = 0, b = 0;
                 SDL_GetRGB(pixel, surface.format, &r, &g, &b);
                 const auto mix = [&](std::uint8_t under, std::uint8_t over) {
