@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -97,6 +98,10 @@ TextLayout Lay(const Typeface& typeface, const std::string& text, int size, floa
 
 bool ShowMessage(const std::string& title, const std::string& text, const std::string& button,
                  const Typeface& typeface) {
+    // Without either, looking for a display would only add the system's own complaint to the one line of the caller.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
