@@ -26,6 +26,7 @@ constexpr float kApplauseSeconds = 0.65f;
 constexpr float kFadeOutSeconds = 0.65f;
 constexpr float kDarkSeconds = 0.15f;
 constexpr float kAmbienceGain = 2;
+constexpr float kRestoredNoticeSeconds = 7;
 
 }  // namespace
 
@@ -122,6 +123,7 @@ Routine StartScreen::EnterGameFromStartScreen() {
 
     // The slot is read only now, because the player may have chosen another while the screen waited.
     std::optional<RodedSavedRun> saved = room.saver.ReadRun();
+    const bool fromPrevious = RodedSaveStore::ReadFromPrevious(room.saver.RunDocument());
     active = false;
     room.SetBusy(false);
     room.forge.SetCooldown(0);
@@ -133,6 +135,10 @@ Routine StartScreen::EnterGameFromStartScreen() {
         co_return;
     }
     const int openingCheckpoint = saved->openingCheckpoint;
+    // The slot's own file was damaged, and the run goes on from an earlier moment than the one the player left.
+    if (fromPrevious) {
+        room.Decline("save.restored_previous", kRestoredNoticeSeconds);
+    }
     co_await RestoreSavedRun(&room, std::move(*saved));
     if (openingCheckpoint > 0) {
         room.BeginOpening(openingCheckpoint);

@@ -89,6 +89,31 @@ TEST_F(ProgramTest, ASignalEndsTheGameInGoodOrder) {
     }
 }
 
+// A second click on the desktop entry must not start a game that writes the same saves in turn with the first. What
+// it finds of the folder is compared by size and times, to the nanosecond, of every file and folder in it.
+TEST_F(ProgramTest, ASecondGameOnTheSameFolderLeavesAtOnceAndAKilledOneHoldsItNoLonger) {
+    fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
+    folder.Write("play.sh", fmt::format(R"(
+        start() {{ {} timeout -s KILL 120 ./zerur --data-dir data > "$1" 2>&1 & }}
+        ready() {{ until grep -qs 'workshop is ready' "$1"; do kill -0 $! || exit 1; sleep 0.1; done; sleep 1; }}
+        look() {{ find data -printf '%p %s %T@ %C@\n' | sort; }}
+        start first.log; first=$!; ready first.log
+        look > before
+        begin=$(date +%s%N)
+        {} timeout -s KILL 10 ./zerur --data-dir data > second.log 2>&1; echo "second $?"
+        [ $(( ($(date +%s%N) - begin) / 1000000 )) -lt 2000 ] && echo "within 2 s"
+        look | diff before - && echo "unchanged"
+        {{ pkill -KILL -P $first; wait $first; }} 2> /dev/null
+        start third.log; ready third.log
+        kill $! && wait $! && echo "third 0"
+        cat second.log)",
+                                        kUnseen, kUnseen));
+    const Outcome outcome = Shell("sh play.sh");
+    const std::string refusal =
+        fmt::format("zerur: 游戏已在运行，并正在使用数据文件夹 {}/data。\n", fs::canonical(folder.Path()).string());
+    EXPECT_EQ(outcome.output, "second 1\nwithin 2 s\nunchanged\nthird 0\n" + refusal);
+}
+
 // Clicks strike the title and hurry the opening along, until the opening's first checkpoint is on the disk.
 TEST_F(ProgramTest, RealKeysAndClicksLeadFromTheTitleToASavedRun) {
     fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");

@@ -45,6 +45,27 @@ TEST(Files, OnlyTheFirstToPublishWins) {
     EXPECT_EQ(Files::Read(path), "first");
 }
 
+// Each taking opens the file anew, and the kernel keeps two openings apart just as it does two processes.
+TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWithItsHolder) {
+    const Testing::TemporaryFolder folder;
+    const std::string data = folder.Path() + "/new/data";
+    std::optional<Files::FolderLock> first = Files::FolderLock::Take(data, "game.lock");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::filesystem::directory_iterator(data)->path().filename(), "game.lock");
+    EXPECT_FALSE(Files::FolderLock::Take(data, "game.lock"));
+
+    Files::FolderLock moved = std::move(*first);
+    first.reset();
+    EXPECT_FALSE(Files::FolderLock::Take(data, "game.lock"));
+    {
+        const Files::FolderLock gone = std::move(moved);
+    }
+    EXPECT_TRUE(Files::FolderLock::Take(data, "game.lock"));
+
+    EXPECT_THROW(Files::FolderLock::Take("/proc", "game.lock"), FileError);
+    EXPECT_THROW(Files::FolderLock::Take("/dev/null", "game.lock"), FileError);
+}
+
 TEST(Files, ReadsOnlyRegularFilesAndStopsAtTheLimit) {
     const Testing::TemporaryFolder folder;
     const std::string pipe = folder.Path() + "/pipe";

@@ -41,6 +41,7 @@ protected:
         run.campaign.emplace();
         run.playerRotation = {};
         run.fov = 60;
+        run.random = Random(1).State();
         for (int serial = 1; serial <= count; ++serial) {
             RodedSavedSword& sword = run.swords.emplace_back();
             sword.serial = serial;

@@ -86,9 +86,49 @@ TEST_F(SaveStore, FallsBackToThePreviousCopy) {
         Files::ReplaceWithBackup(PathOf("note"), file);
         EXPECT_EQ(ReadNote(), 1);
         EXPECT_TRUE(Recovered);
+        EXPECT_TRUE(ReadFromPrevious("note"));
         EXPECT_EQ(LastError(), "");
         EXPECT_THAT(log.problems.back(), HasSubstr("Quorvane save read: note: " + message));
     }
+}
+
+TEST_F(SaveStore, TellsWhichReadGaveThePreviousCopyUntilTheDocumentIsWrittenAgain) {
+    ASSERT_TRUE(Write("note", Note{1}));
+    ASSERT_TRUE(Write("other", Note{1}));
+    EXPECT_EQ(ReadNote(), 1);
+    EXPECT_FALSE(ReadFromPrevious("note"));
+
+    Damage("note");
+    EXPECT_EQ(ReadNote(), 1);
+    EXPECT_EQ(ReadNote("other"), 1);
+    EXPECT_TRUE(ReadFromPrevious("note"));
+    EXPECT_FALSE(ReadFromPrevious("other"));
+    EXPECT_EQ(ReadNote(), 1);
+    EXPECT_TRUE(ReadFromPrevious("note"));
+
+    ASSERT_TRUE(Write("note", Note{3}));
+    EXPECT_EQ(ReadNote(), 3);
+    EXPECT_FALSE(ReadFromPrevious("note"));
+}
+
+// A save edited by hand and sealed again is sound as a file, but a generator of all zeros would give one roll for ever.
+TEST_F(SaveStore, ARunWhoseGeneratorIsAllZerosIsRefusedAndKeptAsItIs) {
+    RodedSavedRun run = RunWithSwords(1);
+    run.random = {};
+    Plant("run", ToJson(run));
+    const std::string planted = Files::Read(PathOf("run"));
+    EXPECT_FALSE(Read<RodedSavedRun>("run"));
+    EXPECT_TRUE(IsProtected("run"));
+    EXPECT_EQ(LastError(), "run: Invalid run structure or numeric data");
+    EXPECT_FALSE(Write("run", RunWithSwords(2)));
+    EXPECT_EQ(Files::Read(PathOf("run")), planted);
+
+    // With a good copy before it, the run goes on from there, as from any other damaged file.
+    AllowExplicitReset("run");
+    ASSERT_TRUE(Write("run", RunWithSwords(3)));
+    Plant("run", ToJson(run));
+    EXPECT_EQ(Read<RodedSavedRun>("run").value().swords.size(), 3u);
+    EXPECT_TRUE(ReadFromPrevious("run"));
 }
 
 TEST_F(SaveStore, ReadsNoPipeOrDeviceInPlaceOfADocument) {
@@ -270,12 +310,15 @@ TEST_F(SaveStore, RunsOneBackgroundWriteAtATimeAndCompletesItOnAFlush) {
 
 TEST_F(SaveStore, AWriteThatKeepsFailingIsToldOnceAndAgainWhenItFailsOtherwiseOrSucceeds) {
     ASSERT_TRUE(Write("note", Note{1}));
+    EXPECT_FALSE(WritesFailing());
     {
         const Testing::FullDisk disk;
         for (int attempt = 0; attempt < 3; ++attempt) {
             EXPECT_FALSE(Write("note", Note{2}));
+            EXPECT_TRUE(WritesFailing());
             ASSERT_TRUE(WriteDeferred("note", Note{2}));
             EXPECT_FALSE(FlushDeferred());
+            EXPECT_TRUE(WritesFailing());
         }
     }
     {
@@ -283,13 +326,31 @@ TEST_F(SaveStore, AWriteThatKeepsFailingIsToldOnceAndAgainWhenItFailsOtherwiseOr
         const Testing::FailingFiles files(1);
         EXPECT_FALSE(Write("note", Note{3}));
     }
+    EXPECT_TRUE(WritesFailing());
     EXPECT_TRUE(Write("note", Note{4}));
+    EXPECT_FALSE(WritesFailing());
     EXPECT_TRUE(Write("note", Note{5}));
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("Quorvane save write: note: Could not look at"),
                                           HasSubstr("Quorvane save write: note: Could not open")));
     EXPECT_EQ(std::ranges::count(log.lines, "Quorvane save write: note: written again"), 1);
     EXPECT_EQ(LastError(), "");
     EXPECT_EQ(ReadNote(), 5);
+}
+
+// A document that is too large for what room is left fails while a small one goes through: that is no recovery.
+TEST_F(SaveStore, WritesFailUntilEachDocumentThatFailedIsWrittenAfterAll) {
+    {
+        const Testing::FullDisk disk;
+        EXPECT_FALSE(Write("large", Note{1}));
+    }
+    EXPECT_TRUE(Write("small", Note{1}));
+    EXPECT_TRUE(WritesFailing());
+    TestRoot = folder.Path() + "/Elsewhere";
+    EXPECT_FALSE(WritesFailing());
+    TestRoot.clear();
+    ASSERT_TRUE(WriteDeferred("large", Note{1}));
+    EXPECT_TRUE(FlushDeferred());
+    EXPECT_FALSE(WritesFailing());
 }
 
 }  // namespace

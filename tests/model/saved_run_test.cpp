@@ -61,6 +61,8 @@ const Change kChanges[] = {
     {"the placeholder for no memory", true, [](RodedSavedRun& run) { run.memory.emplace(); }},
     {"a memory", true, [](RodedSavedRun& run) { run.memory = {.swordIndex = 1, .before = run.swords[1]}; }},
     {"a memory of no sword", false, [](RodedSavedRun& run) { run.memory = {.swordIndex = 2, .before = run.swords[1]}; }},
+    {"a generator of one word", true, [](RodedSavedRun& run) { run.random = {.s3 = 1}; }},
+    {"a generator of all zeros", false, [](RodedSavedRun& run) { run.random = {}; }},
 };
 // clang-format on
 

@@ -1,5 +1,9 @@
+#include "engine/scene/world.h"
+#include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
+#include "interface/hud/mobile_hud.h"
 #include "interface/menu/language_menu.h"
+#include "localization/localization.h"
 #include "model/progress/achievements.h"
 #include "model/progress/codex.h"
 #include "model/save/discoveries.h"
@@ -73,6 +77,67 @@ TEST_F(FullDiskTest, EachDocumentIsTriedOnceASecondAndItsFailureToldOnce) {
                 testing::Contains("RODED_BROKEN10"));
     const RodedDiscoveries codex = RodedSaveStore::Read<RodedDiscoveries>("codex").value();
     EXPECT_TRUE(std::ranges::any_of(codex.entries, [](const RodedDiscovery& entry) { return entry.best == 3; }));
+}
+
+/// The mark of unsaved progress, as the last frame drew it.
+std::optional<DrawnText> UnsavedMark() {
+    return FindText(RodedLocalization::T("save.not_kept"));
+}
+
+// It stands from the frame in which the first write is known to have failed, in each frame after it and no longer than
+// the next write that succeeds.
+TEST_F(FullDiskTest, AMarkStandsFromTheFirstFailedWriteUntilAWriteSucceeds) {
+    problemsExpected = true;
+    harness.Run(1);
+    EXPECT_FALSE(UnsavedMark());
+    {
+        const FullDisk disk;
+        Room().RefreshDisplays();
+        ASSERT_TRUE(harness.RunUntil([] { return UnsavedMark().has_value(); }, 1));
+        EXPECT_GE(UnsavedMark()->size, 14);
+        int framesWithout = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            Room().RefreshDisplays();
+            harness.Step();
+            framesWithout += UnsavedMark() ? 0 : 1;
+        }
+        EXPECT_EQ(framesWithout, 0);
+    }
+    Room().RefreshDisplays();
+    harness.Run(1.5);
+    EXPECT_FALSE(UnsavedMark());
+}
+
+class TouchFullDiskTest : public RoomTest {
+protected:
+    TouchFullDiskTest() : RoomTest({.platform = Platform::Phone, .screen = {1280, 720}}) {}
+};
+
+// Away from the anvil and at it, where the most buttons are.
+TEST_F(TouchFullDiskTest, TheMarkCoversNoButtonOrPanelOfTheTouchControls) {
+    problemsExpected = true;
+    const FullDisk disk;
+    for (const bool atAnvil : {false, true}) {
+        if (atAnvil) {
+            Campaign().AddUses("chalk", 1);
+            Campaign().rewindCharges = 1;
+            player.BringToAnvil();
+        }
+        Room().RefreshDisplays();
+        harness.Run(1);
+        const std::optional<DrawnText> mark = UnsavedMark();
+        ASSERT_TRUE(mark) << atAnvil;
+        EXPECT_GE(mark->size, 14);
+        const HudLayout& layout = FindComponent<RodedMobileHUD>()->Layout();
+        ASSERT_GE(layout.buttons.size(), atAnvil ? 4u : 1u);
+        const Rect plate = layout.canvas.Bounding(layout.unsavedMark);
+        for (const HudLayout::Button& button : layout.buttons) {
+            EXPECT_FALSE(plate.Overlaps(layout.canvas.Bounding(button.rect))) << button.label;
+        }
+        for (const HudLayout::Panel* panel : {&layout.status, &layout.hint}) {
+            EXPECT_TRUE(panel->text.empty() || !plate.Overlaps(layout.canvas.Bounding(panel->rect))) << panel->text;
+        }
+    }
 }
 
 }  // namespace

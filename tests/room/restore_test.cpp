@@ -1,7 +1,12 @@
+#include "engine/core/io/files.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "harness/gui_probe.h"
 #include "harness/room_fixture.h"
+#include "localization/localization.h"
 #include "model/rules/economy.h"
+#include "model/save/envelope.h"
+#include "model/save/save_store.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 #include "workshop/weapon_rack_slot.h"
@@ -66,6 +71,35 @@ TEST_F(RestoreTest, EverySwordTheViewAndTheNextTicketComeBack) {
         EXPECT_LT(Distance(now.position, then.position), 0.01f) << i;
         EXPECT_LT(Angle(now.rotation, then.rotation), 0.1f) << i;
     }
+}
+
+// The run goes on from an earlier moment than the one the player left, and they are told so, once.
+TEST_F(RestoreTest, AResumeFromThePreviousCopySaysSo) {
+    problemsExpected = true;
+    const std::string notice = RodedLocalization::T("save.restored_previous");
+    Room().RefreshDisplays();
+    harness.Run(1);
+    Relaunch();
+    EXPECT_NE(Room().Notice(), notice);
+
+    Room().RefreshDisplays();
+    harness.Run(1);
+    const std::string_view wallet = "\"wallet\":";
+    harness.Restart();
+    player.WaitForTitle();
+    const std::string path = RodedSaveStore::DocumentPath(RodedSaveStore::Root(), "run");
+    Files::ReplaceWithBackup(path, "{\"version\": 1, \"payl");
+    ASSERT_NE(RodedSaveStore::ReadPayload(path + ".previous").find(wallet), std::string::npos);
+    player.StrikeTitle();
+    player.WaitUntilFree();
+    EXPECT_EQ(Room().Notice(), notice);
+    EXPECT_TRUE(FindText(notice));
+
+    // Once the run has been written again, its own file is sound and the next resume is an ordinary one.
+    Room().RefreshDisplays();
+    harness.Run(1);
+    Relaunch();
+    EXPECT_NE(Room().Notice(), notice);
 }
 
 TEST_F(RestoreTest, SwordsThatASavePutsOutOfReachAreBroughtBack) {

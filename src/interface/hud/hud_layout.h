@@ -5,6 +5,7 @@
 
 #include "engine/gui/gui_transform.h"
 #include "widgets/touch/touch_surface.h"
+#include "widgets/unsaved_mark.h"
 
 namespace Quorvane {
 
@@ -38,6 +39,10 @@ struct HudLayout {
     Panel hint;
     bool showStick = false;
     bool showCrosshair = false;
+
+    /// Progress is not being saved. The mark keeps to the left, under the row of the status and the top buttons.
+    bool showUnsavedMark = false;
+    Rect unsavedMark{16, 76, 210, 210 / RodedUnsavedMark::Ratio};
 
     /// The crosshair is on something that can be used.
     bool aimed = false;

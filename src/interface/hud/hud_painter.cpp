@@ -5,6 +5,7 @@
 #include "widgets/text/gold_currency.h"
 #include "widgets/touch/mobile_gui.h"
 #include "widgets/touch/mobile_input.h"
+#include "widgets/unsaved_mark.h"
 #include "widgets/wooden_gui.h"
 #include "workshop/touch_view_model.h"
 
@@ -69,6 +70,9 @@ void HudPainter::Draw(const HudLayout& layout, const RodedMobileInput& input, co
 
     DrawPanel(layout.status, Style(kStatusText, kPaper, {10, 10, 4, 4}), RodedGoldCurrency::HudVerticalOffset());
     DrawPanel(layout.hint, Style(kSmallText, kHintColor, {16, 16, 9, 9}), 0);
+    if (layout.showUnsavedMark) {
+        RodedUnsavedMark::Draw(layout.unsavedMark, font);
+    }
     if (layout.showCrosshair) {
         DrawCrosshair(layout);
     }

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scene_object.h"
+#include "model/save/save_store.h"
 #include "platform/ads/ad_rewards.h"
 #include "widgets/text/fonts.h"
 #include "widgets/touch/mobile_gui.h"
@@ -155,6 +156,7 @@ void RodedMobileHUD::PrepareLayout() {
     layout.hint.text.clear();
     layout.showStick = layout.showCrosshair = false;
     layout.visible = Visible();
+    layout.showUnsavedMark = RodedSaveStore::WritesFailing();
     inputContext = room ? Situation() : -1;
     if (!layout.visible) {
         return;

@@ -24,6 +24,9 @@ public:
 
     /// Those whose current copy was last read damaged, until they are written again.
     std::set<std::string, std::less<>> damagedDocuments;
+
+    /// Those that the last read gave from their previous copy.
+    std::set<std::string, std::less<>> readFromPrevious;
     bool weaponsUpgraded = false;
 
     void SetError(std::string_view name, std::string_view message) {
@@ -58,6 +61,8 @@ public:
         toldWriteFailures.erase(told);
         return true;
     }
+
+    bool WritesFailing() const { return !toldWriteFailures.empty(); }
 
 private:
     struct Error {
@@ -207,6 +212,11 @@ bool Detail::ReadDocument(std::string_view name, const Decoder& decode) {
     }
     const bool fallBack = current == Copy::Missing || current == Copy::Damaged;
     const Copy last = fallBack ? ReadCopy(name, path + std::string(Files::kBackupSuffix), decode) : current;
+    if (last == Copy::Loaded && fallBack) {
+        CurrentLedger().readFromPrevious.emplace(name);
+    } else {
+        CurrentLedger().readFromPrevious.erase(std::string(name));
+    }
     if (last == Copy::Loaded) {
         Recovered |= fallBack;
         AllowExplicitReset(name);
@@ -280,6 +290,14 @@ void AllowExplicitReset(std::string_view name) {
 
 const std::string& LastError() {
     return CurrentLedger().FirstError();
+}
+
+bool WritesFailing() {
+    return CurrentLedger().WritesFailing();
+}
+
+bool ReadFromPrevious(std::string_view name) {
+    return CurrentLedger().readFromPrevious.contains(name);
 }
 
 void Reset() {

@@ -24,6 +24,10 @@ inline std::string TestRoot;
 /// Set when a read had to fall back to a document's previous copy. The store never clears it.
 inline bool Recovered = false;
 
+/// Whether the last read of the document under the current root gave its previous copy, the current one being
+/// damaged or gone: what it gave is older than what was last written.
+bool ReadFromPrevious(std::string_view name);
+
 /// The bound account's folder, else "Save" in the data folder.
 const std::string& Root();
 const std::string& FullRoot();
@@ -58,6 +62,10 @@ void AllowExplicitReset(std::string_view name);
 
 /// The oldest standing error under the current root, as "name: message", or empty.
 const std::string& LastError();
+
+/// Some document under the current root could not be written the last time that it was tried, whether now or in the
+/// background: from the first failure until that document has been written after all.
+bool WritesFailing();
 
 /// Lets the background write end unheard, and forgets every error and protection. `TestRoot` stays.
 void Reset();

@@ -171,6 +171,11 @@ bool Player(const RodedSavedRun& run) {
     return run.fov > 0 && run.fov < kWidestView && run.cooldown >= 0 && Pose(run.playerEye, run.playerRotation);
 }
 
+// A generator of all zeros gives zero for ever, so every roll of the run would come out the same.
+bool Generator(const RandomState& random) {
+    return random != RandomState{};
+}
+
 bool Memory(const RodedSavedRun& run) {
     return !run.memory || EmptyMemory(*run.memory) ||
            (run.memory->swordIndex >= 0 && run.memory->swordIndex < std::ssize(run.swords) &&
@@ -195,7 +200,8 @@ bool ValidRun(const RodedSavedRun& run) {
         return true;
     }
     return run.campaign && BoundedWalk(kNodesOfARun + kNodesPerSword * run.swords.size()).Bounded(run) &&
-           Campaign(*run.campaign) && Rescue(run) && Opening(run) && Player(run) && Swords(run.swords) && Memory(run);
+           Campaign(*run.campaign) && Rescue(run) && Opening(run) && Player(run) && Swords(run.swords) && Memory(run) &&
+           Generator(run.random);
 }
 
 bool ValidDiscoveries(const RodedDiscoveries& codex) {

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/materials/texture.h"
 #include "interface/wallet/wallet_hud.h"
+#include "model/save/save_store.h"
 #include "room/room.h"
 #include "room/view/recovery_page.h"
 #include "widgets/desktop_canvas.h"
@@ -13,6 +14,7 @@
 #include "widgets/rounded_box.h"
 #include "widgets/text/gold_currency.h"
 #include "widgets/touch/mobile_input.h"
+#include "widgets/unsaved_mark.h"
 #include "workshop/first_person.h"
 #include "workshop/play_gates.h"
 
@@ -34,6 +36,13 @@ constexpr Color kExitBackingColor{0.035f, 0.029f, 0.02f, 0.8f};
 constexpr Color kKeyFaceColor{0.08f, 0.065f, 0.04f};
 
 constexpr std::string_view kClickToTakeControl = "ui.826f8ad351";
+
+// The mark of unsaved progress, in the top left corner, where no hint or notice of the desktop stands. On a small
+// screen it keeps a size at which its words can be read.
+constexpr int kUnsavedMarkDepth = -40;
+constexpr float kUnsavedMarkMargin = 26;
+constexpr float kUnsavedMarkWidth = 330;
+constexpr float kNarrowestUnsavedMark = 210;
 
 float Bob() {
     return std::sin(kBobRate * Time::Now());
@@ -92,6 +101,19 @@ void RoomGui::Draw() {
             room.dragon->DrawOverlay();
         }
     }
+    if (!RodedMobileInput::Enabled() && Gui::IsRepaint() && !room.StartRecoveryRequired() && !PlayGates::MenuOpen() &&
+        RodedSaveStore::WritesFailing()) {
+        DrawUnsavedMark();
+    }
+}
+
+void RoomGui::DrawUnsavedMark() const {
+    const Gui::Scope scope;
+    Gui::State().depth = kUnsavedMarkDepth;
+    const float k = DesktopScale();
+    const float width = std::max(kNarrowestUnsavedMark, kUnsavedMarkWidth * k);
+    const float margin = kUnsavedMarkMargin * k;
+    RodedUnsavedMark::Draw({margin, margin, width, width / RodedUnsavedMark::Ratio}, room.interfaceFont);
 }
 
 void RoomGui::DrawStartScreen() {

@@ -29,6 +29,7 @@ private:
     bool FirstInteractionHintVisible() const;
     void DrawFirstInteractionHint() const;
     void DrawAnvilExitHints();
+    void DrawUnsavedMark() const;
     GuiStyle PromptStyle(int size) const;
 
     OrnakRodedRoom& room;

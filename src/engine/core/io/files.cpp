@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -253,6 +254,36 @@ bool Publish(const std::string& path, std::string_view bytes) {
     const bool published = NameExclusively(draft, path);
     FlushFolderOf(path);
     return published;
+}
+
+std::optional<FolderLock> FolderLock::Take(const std::string& folder, std::string_view fileName) {
+    CreateFolder(folder);
+    const std::string path = Join(folder, fileName);
+    // Nothing is written through it, and a folder that is later made read-only must not be kept from it. It is closed
+    // in every program that the game starts, such as a browser, which would otherwise hold the folder while it lives.
+    FolderLock lock(
+        Perform("open", path, [&] { return open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode); }));
+    bool held = false;
+    const auto lockNow = [&] {
+        const int result = flock(lock.descriptor, LOCK_EX | LOCK_NB);
+        held = result < 0 && errno == EWOULDBLOCK;
+        return result;
+    };
+    Attempt("lock", path, lockNow, [](int error) { return error == EWOULDBLOCK || IsUnsupported(error); });
+    return held ? std::nullopt : std::optional(std::move(lock));
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    std::swap(descriptor, other.descriptor);
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
 }
 
 Interceptor::Interceptor() {

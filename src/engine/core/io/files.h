@@ -56,6 +56,24 @@ void ReplaceWithBackup(const std::string& path, std::string_view bytes);
 /// Creates a file that is complete from the moment it can be seen. False, with nothing changed, if one is there.
 bool Publish(const std::string& path, std::string_view bytes);
 
+/// Keeps a folder for one process: an advisory lock on a file in it, held until this is destroyed or the process ends.
+/// The kernel lets go of it however the process ends, a kill included, so the file that stays behind keeps nobody out.
+class FolderLock {
+public:
+    /// Makes the folder and the file if they are missing, and touches nothing else in the folder. Nothing when another
+    /// process holds the folder. A file system that knows no locks gives the folder unguarded.
+    static std::optional<FolderLock> Take(const std::string& folder, std::string_view fileName);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int descriptor) : descriptor(descriptor) {}
+
+    int descriptor = -1;
+};
+
 /// Is asked before every operation on the file system for as long as it lives, so that a test can make any one fail.
 class Interceptor {
 public:
