@@ -11,6 +11,9 @@ std::string ShippedAssetFolder();
 /// The game's source code.
 std::string SourceFolder();
 
+/// The tests' own, with the files that they read.
+std::string TestFolder();
+
 /// An empty folder that is removed with this object.
 class TemporaryFolder {
 public:
