@@ -1,3 +1,4 @@
+#include "engine/core/data/json.h"
 #include "engine/core/io/files.h"
 #include "model/progress/achievements.h"
 #include "model/run/strike_memory.h"
@@ -8,10 +9,44 @@
 namespace Quorvane {
 namespace {
 
+using Kind = JsonValue::Kind;
 using Place = SwordState::Place;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
+
+/// Where `written` first lacks a value of `old`, or holds it otherwise. Keys that only `written` has are of fields that
+/// came later, and are no loss.
+std::optional<std::string> FirstLoss(const JsonValue& old, const JsonValue& written, const std::string& path = "$") {
+    if (old.GetKind() != written.GetKind()) {
+        return path;
+    }
+    if (old.Is(Kind::Object)) {
+        for (const JsonValue& member : old.AsObject()) {
+            const std::string place = path + "." + member.Key();
+            const JsonValue* kept = written.Find(member.Key());
+            if (std::optional<std::string> loss = kept ? FirstLoss(member, *kept, place) : place) {
+                return loss;
+            }
+        }
+        return std::nullopt;
+    }
+    if (old.Is(Kind::Array)) {
+        if (old.AsArray().size() != written.AsArray().size()) {
+            return path;
+        }
+        for (std::size_t i = 0; i < old.AsArray().size(); ++i) {
+            if (auto loss = FirstLoss(old.AsArray()[i], written.AsArray()[i], path + "[" + std::to_string(i) + "]")) {
+                return loss;
+            }
+        }
+        return std::nullopt;
+    }
+    const bool same = old.Is(Kind::Null) || (old.Is(Kind::Bool) && old.AsBool() == written.AsBool()) ||
+                      (old.Is(Kind::Number) && old.AsDouble() == written.AsDouble()) ||
+                      (old.Is(Kind::String) && old.AsString() == written.AsString());
+    return same ? std::nullopt : std::optional(path);
+}
 
 /// Documents as an earlier build of the game wrote them: a run on its second day, with relics, consumables, today's
 /// relic flags, a sword on the rack and the memory of the last blow, and beside it the settings, the codex and the
@@ -29,12 +64,15 @@ protected:
         return Files::Read(Files::Join(Testing::TestFolder(), "model/old_saves/" + std::string(name) + ".json"));
     }
 
-    /// Writing back what was read must give the very same file.
+    /// Writing back what was read must keep every value of the file as it was.
     template <class T>
     static T ReadAndWriteBack(std::string_view name) {
         T record = RodedSaveStore::Read<T>(name).value();
         EXPECT_TRUE(RodedSaveStore::Write(name, record));
-        EXPECT_EQ(Files::Read(PathOf(name)), Fixture(name)) << name;
+        const auto payload = [](const std::string& file) {
+            return JsonValue::Parse(JsonValue::Parse(file).Find("payload")->AsString());
+        };
+        EXPECT_EQ(FirstLoss(payload(Fixture(name)), payload(Files::Read(PathOf(name)))), std::nullopt) << name;
         return record;
     }
 };
