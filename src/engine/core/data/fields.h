@@ -19,7 +19,7 @@
 
 /// Marks a member that a saved record leaves out of its list on purpose, where the member is declared:
 ///
-///     ENGINE_UNSAVED std::vector<RodedProc> procs;
+///     ENGINE_UNSAVED std::string label;
 ///
 /// It adds an empty member before the marked one, which takes no room.
 #define ENGINE_UNSAVED [[no_unique_address]] ::Engine::UnsavedMark ENGINE_MARK_NAME(__COUNTER__);
