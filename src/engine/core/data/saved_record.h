@@ -17,17 +17,22 @@
 namespace Engine {
 namespace Detail {
 
-/// Stands in for a value of any type, in initialisers that are never evaluated.
+/// Stands in for a value of any type, in initialisers that are never evaluated. The conversions are never run either,
+/// but a compiler may want to see their bodies.
 struct AnyValue {
     template <class T>
-    operator T() const;
+    operator T() const {
+        return T();
+    }
 };
 
 /// The same for any type but that of an `ENGINE_UNSAVED` mark.
 struct AnyValueButMark {
     template <class T>
         requires(!std::same_as<T, UnsavedMark>)
-    operator T() const;
+    operator T() const {
+        return T();
+    }
 };
 
 template <std::size_t>
