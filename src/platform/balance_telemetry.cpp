@@ -1,6 +1,7 @@
 #include "platform/balance_telemetry.h"
 
 #include "engine/core/data/record.h"
+#include "engine/core/data/saved_record.h"
 #include "engine/core/io/digest.h"
 #include "engine/core/io/files.h"
 #include "engine/core/strings/utf8.h"
@@ -16,6 +17,8 @@ constexpr std::ptrdiff_t kMostEntries = 64;
 constexpr int kSchema = 1;
 constexpr int kLastRound = 10'000;
 constexpr std::size_t kIdDigits = 32;
+
+static_assert(SavesEveryMember<RodedBalanceTelemetry::Pending>());
 
 bool IsSound(const RodedBalanceTelemetry::Entry& entry) {
     return entry.schema == kSchema && entry.round >= 1 && entry.round <= kLastRound &&

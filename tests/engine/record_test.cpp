@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/data/record_copy.h"
+#include "engine/core/data/saved_record.h"
 #include "engine/core/profile.h"
 #include "support/captured_log.h"
 #include "support/folders.h"
@@ -32,6 +33,27 @@ struct Blade {
     std::vector<Grip> spares;
     ENGINE_FIELDS(Blade, name, length, value, maker, metal, rotation, grip, spares)
 };
+
+struct Flags {
+    bool spent = false;
+};
+
+/// Lists the member of its base in place, and marks what it keeps for itself.
+struct Ledger : Flags {
+    std::string owner;
+    ENGINE_UNSAVED std::vector<Blade> cache;
+    std::optional<std::vector<Quaternion>> turns;
+    ENGINE_UNSAVED bool dirty = false;
+    ENGINE_FIELDS(Ledger, owner, spent, turns)
+};
+
+TEST(Record, ASavedRecordIsCountedMemberByMember) {
+    using namespace Detail;
+    static_assert(MemberCount<Blade>() == 8, "strings, enumerations, optionals and vectors count once each");
+    static_assert(MemberCount<Grip>() == 2 && ListedParts<Grip, Grip>() == 1, "what is not listed is seen");
+    static_assert(MemberCount<Ledger>() == 7 && MarkCount<Ledger>() == 2 && ListedParts<Ledger, Ledger>() == 3);
+    static_assert(SavesEveryMember<Ledger>());
+}
 
 TEST(Record, IsWrittenInOrderWithDefaultsForWhatIsAbsent) {
     EXPECT_EQ(ToJson(Blade{}), R"({"name":"plain","length":0.9,"value":320,"maker":0,"metal":0,)"

@@ -3,17 +3,40 @@
 #include "engine/core/data/record.h"
 #include "engine/core/time.h"
 #include "model/rules/fever.h"
+#include "model/rules/owned_relics.h"
 #include "model/rules/protection.h"
 #include "rules_fixture.h"
 
 namespace Quorvane {
 namespace {
 
+/// The names of the run's fields that differ between the two.
+std::vector<std::string> ChangedFields(const CampaignState& before, const CampaignState& after) {
+    const auto json = [](const auto& value) {
+        JsonWriter writer;
+        WriteJson(writer, value);
+        return writer.Take();
+    };
+    std::vector<std::string> changed;
+    CampaignState::ListFields([&](const char* name, auto member) {
+        if (json(before.*member) != json(after.*member)) {
+            changed.emplace_back(name);
+        }
+    });
+    return changed;
+}
+
 class StrikeMemoryTest : public RulesFixture {
 protected:
     ~StrikeMemoryTest() override { Time::Reset(); }
 
     RodedStrikeMemory Remember() const { return {RodedSavedSword::Capture(sword), run}; }
+
+    /// As the room keeps it over a save and a load.
+    std::optional<RodedStrikeMemory> Reloaded(const RodedStrikeMemory& live) const {
+        const RodedSavedMemory saved{0, live.ExportBefore(&sword), live.Insured(), live.Grudge()};
+        return RodedStrikeMemory::Import(FromJson<RodedSavedMemory>(ToJson(saved)));
+    }
 
     std::optional<RodedStrikeMemory> ImportWith(std::string sharedUndo) const {
         RodedSavedMemory saved{.before = RodedSavedSword::Capture(sword)};
@@ -44,6 +67,29 @@ TEST_F(StrikeMemoryTest, ASavedMemoryUndoesAllThatABreakDid) {
 
     EXPECT_EQ(RodedRewindProtection::ResolveAndConsume(sword, RodedOutcome::Destruction), RodedOutcome::Hold);
     EXPECT_EQ(RodedRewindProtection::ResolveAndConsume(sword, RodedOutcome::Destruction), RodedOutcome::Destruction);
+}
+
+// Whatever a relic's rule changes in the run on a blow, a rewind must put back, also after a reload.
+TEST_F(StrikeMemoryTest, ARewindPutsBackAllThatABlowChangedWithAnyRelic) {
+    // Blows of every outcome, in and out of fever, with breaks at high and low grades and a sword that inherits.
+    constexpr std::string_view kBlows = "SGGGDHsgdhX|SGX|SD";
+    for (const std::string_view relic : kRelicIds) {
+        Restart(relic);
+        for (const char blow : kBlows) {
+            const RodedCampaign runBefore = run;
+            const SwordState swordBefore = sword;
+            if (blow != '|') {
+                const RodedStrikeMemory live = Remember();
+                Strike(std::string(1, blow));
+                Reloaded(live).value().Restore(sword, run, Time::Now());
+                EXPECT_THAT(ChangedFields(runBefore, run), testing::IsEmpty()) << relic << ", blow " << blow;
+                EXPECT_EQ(ToJson(sword.effects), ToJson(swordBefore.effects)) << relic << ", blow " << blow;
+            }
+            run = runBefore;
+            sword = swordBefore;
+            Strike(std::string(1, blow));
+        }
+    }
 }
 
 TEST_F(StrikeMemoryTest, ARewindGivesBackNeitherProtectionNorFeverTime) {

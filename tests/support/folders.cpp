@@ -18,6 +18,10 @@ std::string ProjectFolder() {
     return ZERUR_SOURCE_DIR;
 }
 
+std::string TestFolder() {
+    return ZERUR_SOURCE_DIR "/tests";
+}
+
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "zerur-XXXXXX") {
     if (!mkdtemp(path.data())) {
         throw std::runtime_error("Cannot make " + path);

@@ -14,6 +14,9 @@ std::string SourceFolder();
 /// The project's own folder, with its README and its docs.
 std::string ProjectFolder();
 
+/// The tests' own, with the files that they read.
+std::string TestFolder();
+
 /// An empty folder that is removed with this object.
 class TemporaryFolder {
 public:

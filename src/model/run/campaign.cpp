@@ -75,7 +75,8 @@ void RodedCampaign::BeginRound() {
     WakeRelics();
 
     rerolls = paidRerolls = wardsBought = roundOfferedGrade = 0;
-    settled = finished = won = insured = hookUsed = pardonTriggered = false;
+    settled = finished = won = false;
+    static_cast<DayFlags&>(*this) = {};
     offers = std::vector<RodedOffer>(kOfferSlots);
     shopping = round > 1;
     if (shopping) {

@@ -10,8 +10,16 @@
 
 namespace Quorvane {
 
+/// What relics that act once a day have done today. A new day clears all of it. Each flag is saved where the run's
+/// field list names it.
+struct DayFlags {
+    bool pardonTriggered = false;  ///< "dragonpardon" was spent at today's settlement.
+    bool insured = false;          ///< "insurance" has saved a sword today.
+    bool hookUsed = false;
+};
+
 /// All that is saved of a run but its swords. `RodedCampaign` adds the rules. Quoted words are relic ids.
-struct CampaignState {
+struct CampaignState : DayFlags {
     static constexpr int kRelicSlots = 8;
     static constexpr int kOfferSlots = 3;
 
@@ -39,9 +47,6 @@ struct CampaignState {
     bool won = false;       ///< Today's tribute met its quota, or the contract is won.
     bool tributeSucceeded = false;
     bool previousTributeSucceeded = true;
-    bool pardonTriggered = false;  ///< "dragonpardon" was spent at today's settlement.
-    bool insured = false;          ///< "insurance" has saved a sword today.
-    bool hookUsed = false;
     int roundOfferedGrade = 0;  ///< The highest grade offered today, which the room notes.
     double tributeCredit = 0;   ///< Taken off today's quota.
     double nextTributeCredit = 0;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "engine/core/data/record.h"
+#include "engine/core/data/record_copy.h"
+#include "engine/core/data/saved_record.h"
 #include "engine/core/time.h"
 #include "model/rules/fever.h"
 #include "model/rules/protection.h"
@@ -15,29 +17,15 @@ namespace {
 constexpr int kRevisionWithGold = 3;
 constexpr int kRevisionWithChargeGrant = 4;
 
-/// The fields that every revision has, from the run to the shared state or back.
-template <class From, class To>
-void CopyCounters(const From& from, To& to) {
-    to.inheritGrade = from.inheritGrade;
-    to.inheritFlat = from.inheritFlat;
-    to.inheritSuccess = from.inheritSuccess;
-    to.brokenSwords = from.brokenSwords;
-    to.damageEvents = from.damageEvents;
-    to.holdEvents = from.holdEvents;
-    to.greatEvents = from.greatEvents;
-    to.feverEvents = from.feverEvents;
-    to.funeralClaims = from.funeralClaims;
-    to.funeralPending = from.funeralPending;
-    to.ossuarySuccessTickets = from.ossuarySuccessTickets;
-    to.mourningGreatTickets = from.mourningGreatTickets;
-}
+static_assert(SharesFieldNames<RodedStrikeSharedState, CampaignState>({"revision"}),
+              "Each field of the shared state but its revision must be a field of the run, of the same name and type.");
+static_assert(SavesEveryMember<RodedStrikeSharedState>());
 
-/// The fields that came with `kRevisionWithGold`.
-template <class From, class To>
-void CopyBreakRewards(const From& from, To& to) {
-    to.breakGoldEarned = from.breakGoldEarned;
-    to.inheritCharge = from.inheritCharge;
-    to.ossuaryTickets = from.ossuaryTickets.empty() ? std::vector<int>(kOutcomeCount) : from.ossuaryTickets;
+/// A run may hold no ticket counts, and the shared state then holds five zeros.
+void FillTickets(std::vector<int>& tickets) {
+    if (tickets.empty()) {
+        tickets.resize(kOutcomeCount);
+    }
 }
 
 bool IsCharge(int charge) {
@@ -57,22 +45,29 @@ std::optional<RodedStrikeSharedState> ParseShared(std::string_view text) {
 
 RodedStrikeSharedState RodedStrikeSharedState::Capture(const RodedCampaign& run) {
     RodedStrikeSharedState shared;
+    CopyFieldsByName(run, shared);
     shared.revision = kRevisionWithChargeGrant;
-    shared.inheritanceChargeGrant = run.inheritanceChargeGrant;
-    CopyCounters(run, shared);
-    CopyBreakRewards(run, shared);
+    FillTickets(shared.ossuaryTickets);
     return shared;
 }
 
 void RodedStrikeSharedState::Restore(RodedCampaign& run) const {
-    run.inheritanceChargeGrant = revision >= kRevisionWithChargeGrant ? inheritanceChargeGrant : 0;
+    RodedStrikeSharedState saved = *this;
+    if (revision < kRevisionWithChargeGrant) {
+        saved.inheritanceChargeGrant = 0;
+    }
     if (revision >= kRevisionWithGold) {
         const double gold = GoldToReturn(run);
         run.wallet = std::max(0.0, run.wallet - gold);
         run.Record.goldEarned = std::max(0.0, run.Record.goldEarned - gold);
-        CopyBreakRewards(*this, run);
+        FillTickets(saved.ossuaryTickets);
+    } else {
+        // An older memory knew nothing of these, and the run keeps them as they are.
+        saved.breakGoldEarned = run.breakGoldEarned;
+        saved.inheritCharge = run.inheritCharge;
+        saved.ossuaryTickets = run.ossuaryTickets;
     }
-    CopyCounters(*this, run);
+    CopyFieldsByName(saved, run);
 }
 
 double RodedStrikeSharedState::GoldToReturn(const RodedCampaign& run) const {

@@ -9,7 +9,9 @@ namespace Quorvane {
 
 class RodedCampaign;
 
-/// The fields of a run that a blow can change, under their names in the run.
+/// The fields of a run that a blow can change, under their names in the run, by which they are copied out and back. A
+/// field added here is also saved, as it travels in the snapshot as JSON. The run's `insured` and `grudgeTickets`
+/// travel beside it instead, in the memory itself.
 struct RodedStrikeSharedState {
     int inheritGrade = 0;
     int brokenSwords = 0;

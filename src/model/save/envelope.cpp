@@ -1,6 +1,7 @@
 #include "model/save/envelope.h"
 
 #include "engine/core/data/record.h"
+#include "engine/core/data/saved_record.h"
 #include "engine/core/io/digest.h"
 #include "engine/core/io/files.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr int kEnvelopeVersion = 1;
 constexpr std::uint64_t kLargestFile = 16'000'000;
+
+static_assert(SavesEveryMember<Envelope>());
 
 std::optional<Envelope> ParseEnvelope(std::string_view text) {
     try {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/data/record.h"
+#include "engine/core/data/saved_record.h"
 #include "quorvane.h"
 
 namespace Quorvane {
@@ -85,8 +86,10 @@ bool StartWrite(std::string_view name, const Encoder& encode, Completion complet
 /// True the first time that it is asked under each root.
 bool FirstWeaponRead();
 
+/// Every document is read through here, so a member that its record forgets to list fails the build here.
 template <class T>
 T Decode(const JsonValue& payload) {
+    static_assert(SavesEveryMember<T>());
     T record;
     RecordReader(RecordReader::Source::Saved).ReadFields(payload, record);
     return record;

@@ -9,12 +9,22 @@
 ///     };
 ///
 /// The list serves JSON reading and writing, copying, walks, scene files and cloning (see "record.h"). It may name
-/// private fields, but must itself stand in a public section. Names are the JSON keys, in this order.
+/// private fields, but must itself stand in a public section. Names are the JSON keys, in this order. A record that is
+/// saved must list every member but those marked `ENGINE_UNSAVED` (see "saved_record.h").
 #define ENGINE_FIELDS(Type, ...)                        \
     template <class Visitor>                            \
     static constexpr void ListFields(Visitor&& visit) { \
         ENGINE_EACH_FIELD(Type, __VA_ARGS__)            \
     }
+
+/// Marks a member that a saved record leaves out of its list on purpose, where the member is declared:
+///
+///     ENGINE_UNSAVED std::string label;
+///
+/// It adds an empty member before the marked one, which takes no room.
+#define ENGINE_UNSAVED [[no_unique_address]] ::Engine::UnsavedMark ENGINE_MARK_NAME(__COUNTER__);
+#define ENGINE_MARK_NAME(number) ENGINE_JOIN(unsavedMark, number)
+#define ENGINE_JOIN(first, second) first##second
 
 /// The same for a class that adds fields to those its base has listed.
 #define ENGINE_DERIVED_FIELDS(Type, Base, ...)          \
@@ -39,6 +49,12 @@
 #define ENGINE_RESCAN_1(...) __VA_ARGS__
 
 namespace Engine {
+
+/// What `ENGINE_UNSAVED` leaves in a record. Its constructor keeps it from being an aggregate, so that braces cannot
+/// pass over it when the members of its record are counted.
+struct UnsavedMark {
+    constexpr UnsavedMark() = default;
+};
 
 namespace Detail {
 struct IgnoreField {

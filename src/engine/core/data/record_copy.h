@@ -1,8 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <concepts>
+#include <initializer_list>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/data/fields.h"
@@ -72,6 +76,35 @@ T SavedCopy(const T& record) {
     T copy;
     FieldCopier().Copy(record, copy);
     return copy;
+}
+
+/// Copies each listed field of `from` into the listed field of `to` that has the same name and type. Fields without
+/// such a partner are left as they are; `SharesFieldNames` says at compile time that there are none.
+template <Record From, Record To>
+void CopyFieldsByName(const From& from, To& to) {
+    From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::* source) {
+        To::ListFields([&]<class Target, class Of>(const char* other, Target Of::* target) {
+            if constexpr (std::same_as<Value, Target>) {
+                if (std::string_view(name) == other) {
+                    FieldCopier().Copy(from.*source, to.*target);
+                }
+            }
+        });
+    });
+}
+
+/// Whether `To` lists a field of the same name and type for each field of `From` but those named in `except`.
+template <Record From, Record To>
+consteval bool SharesFieldNames(std::initializer_list<std::string_view> except = {}) {
+    bool shared = true;
+    From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::*) {
+        bool found = std::ranges::find(except, name) != except.end();
+        To::ListFields([&]<class Target, class Of>(const char* other, Target Of::*) {
+            found = found || (std::same_as<Value, Target> && std::string_view(name) == other);
+        });
+        shared = shared && found;
+    });
+    return shared;
 }
 
 }  // namespace Engine
