@@ -69,14 +69,18 @@ class ProblemsOnly final : Log::Sink {
 };
 
 // Said on the terminal and, for whoever started the game from the desktop, in a window, while the other game plays on.
-// The texts and the font come from the assets, which the data folder has no part in.
+// The texts and the font come from the assets, which the data folder has no part in. The window is left to a process of
+// its own, so that this one ends at once, whatever launched it waits for, however long the window stays open.
 void SayAlreadyRunning(const Profile& profile) {
     Profile::Current().assetFolder = profile.assetFolder;
     const ProblemsOnly quiet;
     const std::string text = RodedLocalization::F("startup.already_running", profile.dataFolder);
     std::fprintf(stderr, "zerur: %s\n", text.c_str());
-    if (const std::shared_ptr<Font> font = RodedLocalization::UniversalFont()) {
+    std::fflush(stderr);
+    const std::shared_ptr<Font> font = RodedLocalization::UniversalFont();
+    if (font && fork() == 0) {
         ShowMessage(GameProgram().name, text, RodedLocalization::T("menu2.confirm"), font->Face());
+        _exit(EXIT_SUCCESS);
     }
 }
 
