@@ -15,6 +15,7 @@ namespace {
 constexpr double kKeyHeldSeconds = 0.06;
 constexpr double kLongestSleep = 0.004;
 constexpr float kDark = 0.02f;
+constexpr double kLookSeconds = 0.02;
 constexpr double kMoveSeconds = 1.0 / 60;
 
 double Monotonic() {
@@ -66,10 +67,19 @@ void Drive::WaitForLine(std::string_view line, double mostSeconds) {
     WaitUntil([&] { return said.find(line) != std::string::npos; }, mostSeconds, fmt::format("\"{}\"", line));
 }
 
+// The picture is read back only now and then, since each reading holds up the display that the game presents to.
 void Drive::WaitThroughBlack(double mostSeconds) {
-    const auto brightness = [&] { return window.Shown() ? window.MiddleBrightness() : 0.0f; };
-    WaitUntil([&] { return brightness() < kDark; }, mostSeconds, "the picture to go dark");
-    WaitUntil([&] { return brightness() >= kDark; }, mostSeconds, "the picture to come back");
+    double lastLook = 0;
+    float brightness = 1;
+    const auto look = [&] {
+        if (Now() - lastLook >= kLookSeconds) {
+            lastLook = Now();
+            brightness = window.Shown() ? window.MiddleBrightness() : 0.0f;
+        }
+        return brightness;
+    };
+    WaitUntil([&] { return look() < kDark; }, mostSeconds, "the picture to go dark");
+    WaitUntil([&] { return look() >= kDark; }, mostSeconds, "the picture to come back");
 }
 
 void Drive::Press(unsigned long keySymbol) {

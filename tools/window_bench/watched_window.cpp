@@ -36,12 +36,19 @@ std::optional<long> Cardinal(Display* display, Window window, Atom property) {
     return value;
 }
 
+// A window may go between the moment it is listed and the moment it is asked about, as the last game's does while the
+// next one starts. Such a question simply finds nothing.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 WatchedWindow::WatchedWindow() : display(XOpenDisplay(nullptr)) {
     if (!display) {
         throw std::runtime_error("There is no X display to watch the game on.");
     }
+    XSetErrorHandler(IgnoreError);
     int error = 0;
     int major = 0;
     int minor = 0;
