@@ -100,7 +100,8 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
 
 // Counts for nothing in the frame's figures. Each step may have the driver compile: first the overlay with each kind of
 // texture, then a picture with the passes alone, and then pictures of the pieces. A picture of a piece that the driver
-// had compiled already costs little more than its passes, so while pictures come cheap they take more pieces at a time.
+// had compiled already costs little more than its passes, so while pictures come cheap they take more pieces at a time;
+// once a frame has had some dear work, a piece with a new shader waits for the next, so as not to come on top of it.
 void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
     if (preparation.Empty()) {
         overlayKindsDrawn = 0;
@@ -117,16 +118,19 @@ void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
         camera->photographSize = area.Size();
         const ScopeExit restore([&] { camera->photographSize.reset(); });
         const double began = Time::WallSeconds();
+        double spent = 0;
         do {
             const double stepBegan = Time::WallSeconds();
             if (overlayKindsDrawn < OverlayKinds().size()) {
                 PrepareOverlay(target, frame, OverlayKinds()[overlayKindsDrawn++]);
-                continue;
+            } else {
+                painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {target, area});
+                const bool cheap = Time::WallSeconds() - stepBegan < kCheapPreparationSeconds;
+                piecesPerPicture = cheap ? std::clamp<std::size_t>(piecesPerPicture * 2, 1, kMostPiecesPerPicture) : 1;
             }
-            painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {target, area});
-            const bool cheap = Time::WallSeconds() - stepBegan < kCheapPreparationSeconds;
-            piecesPerPicture = cheap ? std::clamp<std::size_t>(piecesPerPicture * 2, 1, kMostPiecesPerPicture) : 1;
-        } while (!preparation.Empty() && Time::WallSeconds() - began < kPreparationSecondsPerFrame);
+            spent = Time::WallSeconds() - began;
+        } while (!preparation.Empty() && spent < kPreparationSecondsPerFrame &&
+                 !(preparation.NextIsNew() && spent >= kCheapPreparationSeconds));
     }
     Graphics::ReportPreparation(preparation.PiecesLeft());
 }

@@ -28,14 +28,17 @@ const Shader* Preparation::ShaderOf(const Piece& piece) {
     return nullptr;
 }
 
+bool Preparation::NextIsNew() const {
+    return !pieces.empty() && !shadersTaken.contains(ShaderOf(pieces.front()));
+}
+
 std::vector<Renderer*> Preparation::TakePieces(std::size_t count) {
     std::vector<Renderer*> renderers;
     for (std::size_t taking = 0; taking < count && !pieces.empty(); ++taking) {
-        const Shader* shader = ShaderOf(pieces.front());
-        if (taking > 0 && !shadersTaken.contains(shader)) {
+        if (taking > 0 && NextIsNew()) {
             break;
         }
-        shadersTaken.insert(shader);
+        shadersTaken.insert(ShaderOf(pieces.front()));
         for (const Handle<Renderer>& renderer : pieces.front().renderers) {
             if (renderer) {
                 renderers.push_back(renderer.Get());

@@ -19,8 +19,12 @@ public:
     bool Empty() const { return pieces.empty(); }
     std::size_t PiecesLeft() const { return pieces.size(); }
 
-    /// The renderers of the next pieces, at most `count` of them, that are still there. Only the first of them may have
-    /// a shader that no piece taken before had: a new shader is what is likely to keep the driver busy.
+    /// Whether the next piece has a shader that no piece taken before had: such a piece is likely to keep the driver
+    /// busy, so it is best begun at the start of a frame.
+    bool NextIsNew() const;
+
+    /// The renderers of the next pieces, at most `count` of them, that are still there. Only the first of them may be
+    /// new.
     std::vector<Renderer*> TakePieces(std::size_t count);
 
 private:
