@@ -28,12 +28,15 @@ constexpr float kDarkSeconds = 0.15f;
 constexpr float kAmbienceGain = 2;
 constexpr float kRestoredNoticeSeconds = 7;
 
+// Far below the floor, where a rehearsed sword stands for the frames that it is drawn in.
+constexpr Vector3 kOutOfSight{0, -100, 0};
+
 }  // namespace
 
 void StartScreen::Begin() {
     active = true;
     // Only a read tells the store whether the slot is protected, which the start input asks.
-    room.saver.ReadRun();
+    const std::optional<RodedSavedRun> saved = room.saver.ReadRun();
     room.Run(RevealStartScreen());
 
     room.AdoptCampaign({});
@@ -44,14 +47,47 @@ void StartScreen::Begin() {
     room.targeting.Clear();
     room.ClearLocalizedNotice();
     RehearseFirstForm();
+    if (saved && RunSaver::ValidSave(*saved)) {
+        RehearseSavedSwords(*saved);
+    }
 }
 
 // The title's sword is the first of its kind in the room, and a blow in play may soon turn it into its next form.
 void StartScreen::RehearseFirstForm() {
     if (OrnakSword* sword = room.OnAnvil()) {
-        Graphics::Prepare(&sword->Owner());
-        auto& metamorphosis = sword->Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
-        metamorphosis.StartRoutine(metamorphosis.Rehearse(sword->Evolution().Current()));
+        Rehearse(*sword);
+    }
+}
+
+void StartScreen::Rehearse(OrnakSword& sword) {
+    Graphics::Prepare(&sword.Owner());
+    auto& metamorphosis = sword.Owner().GetOrAddComponent<RodedSwordMetamorphosis>();
+    metamorphosis.StartRoutine(metamorphosis.Rehearse(sword.Evolution().Current()));
+}
+
+// A run in the slot shows its swords from the first picture of play on, in forms that the room may not have had yet;
+// the loading screen has each drawn once, out of sight and out of the stock, and then lets it go.
+void StartScreen::RehearseSavedSwords(const RodedSavedRun& saved) {
+    for (const RodedSavedSword& record : saved.swords) {
+        if (record.broken) {
+            continue;
+        }
+        const SwordLineage lineage{record.visualParent, record.visualBranch, record.worldTree, record.seafood,
+                                   record.funerary};
+        OrnakSword& sword = room.stock.Make("Saved sword rehearsal", {kOutOfSight, {}}, record.serial, lineage);
+        sword.body->SetKinematic(true);
+        record.Apply(sword);
+        sword.RebuildAppearance();
+        Rehearse(sword);
+        room.Run(LetGoOncePrepared(&sword), "saved sword rehearsal");
+    }
+}
+
+Routine StartScreen::LetGoOncePrepared(Handle<OrnakSword> rehearsal) {
+    co_await NextFrame();
+    co_await WaitUntil([] { return !Graphics::Preparing(); });
+    if (rehearsal) {
+        DestroyOwner(rehearsal.Get());
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/math/quaternion.h"
+#include "engine/core/handle.h"
 #include "engine/scene/routine.h"
 #include "quorvane.h"
 
 namespace Quorvane {
 
 class OrnakRodedRoom;
+class OrnakSword;
+struct RodedSavedRun;
 
 /// The workshop is its own title screen: a hot sword lies on the anvil, and striking it starts the game. It runs once
 /// for each time the scene is loaded.
@@ -31,6 +34,9 @@ private:
     void LayHeatedSword();
     void StandAtAnvil();
     void RehearseFirstForm();
+    void RehearseSavedSwords(const RodedSavedRun& saved);
+    void Rehearse(OrnakSword& sword);
+    Routine LetGoOncePrepared(Handle<OrnakSword> rehearsal);
     void ShowMenu(bool shown);
     void ReturnToStartPose();
     Routine RevealStartScreen();

@@ -73,6 +73,26 @@ TEST_F(RestoreTest, EverySwordTheViewAndTheNextTicketComeBack) {
     }
 }
 
+// The title draws the saved swords once out of sight, so that their forms are ready for the first picture of play; none
+// of those stand-ins may stay, nor join the room's swords.
+TEST_F(RestoreTest, TheSwordsRehearsedForTheTitleAreGoneByTheTimeItShows) {
+    ContinueWithSwords(3);
+    harness.Restart();
+    player.WaitForTitle();
+    const auto rehearsed = [] {
+        return std::ranges::count_if(FindComponents<OrnakSword>(Search::IncludeInactive), [](const OrnakSword* sword) {
+            return sword->Owner().Name() == "Saved sword rehearsal";
+        });
+    };
+    EXPECT_EQ(rehearsed(), 0);
+    EXPECT_EQ(FindComponents<OrnakSword>(Search::IncludeInactive).size(), Room().Swords().size());
+
+    player.StrikeTitle();
+    player.WaitUntilFree();
+    EXPECT_EQ(Room().Swords().size(), 3u);
+    EXPECT_EQ(rehearsed(), 0);
+}
+
 // The run goes on from an earlier moment than the one the player left, and they are told so, once.
 TEST_F(RestoreTest, AResumeFromThePreviousCopySaysSo) {
     problemsExpected = true;
