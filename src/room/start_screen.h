@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/math/quaternion.h"
 #include "engine/core/handle.h"
+#include "engine/core/math/quaternion.h"
 #include "engine/scene/routine.h"
 #include "quorvane.h"
 
