@@ -76,8 +76,9 @@ void StartScreen::RehearseSavedSwords(const RodedSavedRun& saved) {
                                    record.funerary};
         OrnakSword& sword = room.stock.Make("Saved sword rehearsal", {kOutOfSight, {}}, record.serial, lineage);
         sword.body->SetKinematic(true);
+        // As the restore will: the form burns in from the plain one, with its burst.
         record.Apply(sword);
-        sword.RebuildAppearance();
+        sword.SyncAppearance();
         Rehearse(sword);
         room.Run(LetGoOncePrepared(&sword), "saved sword rehearsal");
     }

@@ -26,6 +26,7 @@ private:
     void Cull(const Camera& camera);
     void AddShown(const Camera& camera, const Frustum& view);
     void AddRenderer(Renderer& renderer, const Camera& camera, const Frustum& view);
+    void KeepOneOfEachAlike(bool keepOne);
     void SortVisible(Vector3 eye);
     void QueuePasses(const Camera& camera);
     void PublishCamera(const RenderFrame& frame);
@@ -50,6 +51,8 @@ private:
 
     /// While preparing: nothing is culled, and only these are drawn, whether they are shown or not.
     bool preparing = false;
+    bool preparedAlike = false;
+    bool preparingSingles = false;
     std::span<Renderer* const> prepared;
 };
 
