@@ -37,43 +37,36 @@ void CameraPainter::Draw(const Camera& camera, const PictureOutput& output) {
     post.Run(frame, pool, output, target.samples == 1 && Graphics::Quality().smoothEdges);
 }
 
-void CameraPainter::Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output) {
+bool CameraPainter::Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output,
+                            Alike alike) {
     preparing = true;
+    preparedAs = alike;
     prepared = renderers;
     const ScopeExit done([&] {
         preparing = false;
         preparedAlike = false;
-        preparingSingles = false;
         prepared = {};
     });
     Draw(camera, output);
-    if (preparedAlike) {
-        preparingSingles = true;
-        Draw(camera, output);
-    }
+    return preparedAlike;
 }
 
-// Alike things in view are drawn in one call, and a driver compiles a draw of several of a thing apart from a draw of
-// one. So where the renderers hold alike things, the first picture draws them as play does with all of them in view,
-// and a second one of each alone.
-void CameraPainter::KeepOneOfEachAlike(bool keepOne) {
+// Alike things have the same mesh, range and material.
+void CameraPainter::KeepOneOfEachAlike() {
     const auto alike = [](const DrawItem& a, const DrawItem& b) {
         return a.mesh == b.mesh && a.material == b.material && a.range.first == b.range.first &&
                a.range.count == b.range.count;
     };
     for (auto item = visible.begin(); item != visible.end(); ++item) {
-        const auto later =
-            std::find_if(item + 1, visible.end(), [&](const DrawItem& other) { return alike(*item, other); });
-        if (later == visible.end()) {
+        const auto repeats = [&](const DrawItem& other) { return alike(*item, other); };
+        if (std::find_if(item + 1, visible.end(), repeats) == visible.end()) {
             continue;
         }
         preparedAlike = true;
-        if (!keepOne) {
+        if (preparedAs == Alike::Together) {
             return;
         }
-        visible.erase(
-            std::remove_if(item + 1, visible.end(), [&](const DrawItem& other) { return alike(*item, other); }),
-            visible.end());
+        visible.erase(std::remove_if(item + 1, visible.end(), repeats), visible.end());
     }
 }
 
@@ -102,7 +95,7 @@ void CameraPainter::Cull(const Camera& camera) {
         for (Renderer* renderer : prepared) {
             renderer->Call([&] { AddRenderer(*renderer, camera, view); });
         }
-        KeepOneOfEachAlike(preparingSingles);
+        KeepOneOfEachAlike();
     } else {
         AddShown(camera, view);
     }
