@@ -224,23 +224,17 @@ void Device::Apply(const RenderState& wanted) {
     glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
-// A single matrix goes in as the constant value of its attributes, which spares the buffer.
+// Every draw reads its matrices from the instance buffer, a single one too. A software renderer builds its vertex
+// fetch for the way the attributes are fed, so a matrix given as a constant value would cost a second build the
+// first time the same thing is drawn several at once, in the middle of play.
 void Device::UseMatrices(std::span<const Matrix4> matrices) {
-    if (matrices.size() > 1) {
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(), GL_STREAM_DRAW);
-    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size_bytes()), matrices.data(), GL_STREAM_DRAW);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint attribute = kMatrixAttribute + column;
-        if (matrices.size() > 1) {
-            glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
-                                  IndexOffset(column * sizeof(Vector4)));
-            glVertexAttribDivisor(attribute, 1);
-            glEnableVertexAttribArray(attribute);
-        } else {
-            glDisableVertexAttribArray(attribute);
-            glVertexAttrib3fv(attribute, &matrices.front().columns[column].x);
-        }
+        glVertexAttribPointer(attribute, 3, GL_FLOAT, GL_FALSE, sizeof(Matrix4), IndexOffset(column * sizeof(Vector4)));
+        glVertexAttribDivisor(attribute, 1);
+        glEnableVertexAttribArray(attribute);
     }
     glFrontFace(matrices.front().Mirrors() ? GL_CCW : GL_CW);
 }

@@ -37,37 +37,14 @@ void CameraPainter::Draw(const Camera& camera, const PictureOutput& output) {
     post.Run(frame, pool, output, target.samples == 1 && Graphics::Quality().smoothEdges);
 }
 
-bool CameraPainter::Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output,
-                            Alike alike) {
+void CameraPainter::Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output) {
     preparing = true;
-    preparedAs = alike;
     prepared = renderers;
     const ScopeExit done([&] {
         preparing = false;
-        preparedAlike = false;
         prepared = {};
     });
     Draw(camera, output);
-    return preparedAlike;
-}
-
-// Alike things have the same mesh, range and material.
-void CameraPainter::KeepOneOfEachAlike() {
-    const auto alike = [](const DrawItem& a, const DrawItem& b) {
-        return a.mesh == b.mesh && a.material == b.material && a.range.first == b.range.first &&
-               a.range.count == b.range.count;
-    };
-    for (auto item = visible.begin(); item != visible.end(); ++item) {
-        const auto repeats = [&](const DrawItem& other) { return alike(*item, other); };
-        if (std::find_if(item + 1, visible.end(), repeats) == visible.end()) {
-            continue;
-        }
-        preparedAlike = true;
-        if (preparedAs == Alike::Together) {
-            return;
-        }
-        visible.erase(std::remove_if(item + 1, visible.end(), repeats), visible.end());
-    }
 }
 
 TargetDescription CameraPainter::SceneTarget(const Camera& camera, const PictureOutput& output) const {
@@ -95,7 +72,6 @@ void CameraPainter::Cull(const Camera& camera) {
         for (Renderer* renderer : prepared) {
             renderer->Call([&] { AddRenderer(*renderer, camera, view); });
         }
-        KeepOneOfEachAlike();
     } else {
         AddShown(camera, view);
     }

@@ -18,18 +18,14 @@ public:
     void Draw(const Camera& camera, const PictureOutput& output);
 
     /// Draws the renderers and nothing else, in view or not and shown or not, as the camera would, into a picture that
-    /// nobody sees. The driver then has compiled and uploaded what later pictures of them need. Alike things are drawn
-    /// in one call, as when play has all of them in view, or each alone; the driver compiles the two apart. Says
-    /// whether the renderers held alike things.
-    enum class Alike { Together, EachAlone };
-    bool Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output, Alike alike);
+    /// nobody sees. The driver then has compiled and uploaded what later pictures of them need.
+    void Prepare(const Camera& camera, std::span<Renderer* const> renderers, const PictureOutput& output);
 
 private:
     TargetDescription SceneTarget(const Camera& camera, const PictureOutput& output) const;
     void Cull(const Camera& camera);
     void AddShown(const Camera& camera, const Frustum& view);
     void AddRenderer(Renderer& renderer, const Camera& camera, const Frustum& view);
-    void KeepOneOfEachAlike();
     void SortVisible(Vector3 eye);
     void QueuePasses(const Camera& camera);
     void PublishCamera(const RenderFrame& frame);
@@ -54,8 +50,6 @@ private:
 
     /// While preparing: nothing is culled, and only these are drawn, whether they are shown or not.
     bool preparing = false;
-    bool preparedAlike = false;
-    Alike preparedAs = Alike::Together;
     std::span<Renderer* const> prepared;
 };
 

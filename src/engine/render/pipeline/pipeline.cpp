@@ -99,13 +99,11 @@ std::shared_ptr<Texture> Pipeline::DrawPhotograph(const Camera& camera) {
 }
 
 // Counts for nothing in the frame's figures. Each step may have the driver compile: first the overlay with each kind of
-// texture, then a picture with the passes alone, and then pictures of the pieces, each followed by a picture of its
-// alike things each alone if it held any. A picture of a piece that the driver had compiled already costs little more
-// than its passes, so while pictures come cheap they take more pieces at a time; once a frame has had some dear work, a
-// piece with a new shader or a picture of things alone waits for the next, so as not to come on top of it.
+// texture, then a picture with the passes alone, and then pictures of the pieces. A picture of a piece that the driver
+// had compiled already costs little more than its passes, so while pictures come cheap they take more pieces at a time;
+// once a frame has had some dear work, a piece with a new shader waits for the next, so as not to come on top of it.
 void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
-    const auto left = [&] { return !preparation.Empty() || !eachAlone.empty(); };
-    if (!left()) {
+    if (preparation.Empty()) {
         overlayKindsDrawn = 0;
         piecesPerPicture = 0;
     }
@@ -115,7 +113,7 @@ void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
         }
     }
     Camera* camera = Camera::Main();
-    if (camera && left()) {
+    if (camera && !preparation.Empty()) {
         const Rect area{frame.x, frame.y, kPreparationWidth, kPreparationHeight};
         camera->photographSize = area.Size();
         const ScopeExit restore([&] { camera->photographSize.reset(); });
@@ -125,27 +123,16 @@ void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
             const double stepBegan = Time::WallSeconds();
             if (overlayKindsDrawn < OverlayKinds().size()) {
                 PrepareOverlay(target, frame, OverlayKinds()[overlayKindsDrawn++]);
-            } else if (!eachAlone.empty()) {
-                std::vector<Renderer*> renderers;
-                for (const Handle<Renderer>& renderer : std::exchange(eachAlone, {})) {
-                    if (renderer) {
-                        renderers.push_back(renderer.Get());
-                    }
-                }
-                painter.Prepare(*camera, renderers, {target, area}, CameraPainter::Alike::EachAlone);
             } else {
-                const std::vector<Renderer*> pieces = preparation.TakePieces(piecesPerPicture);
-                if (painter.Prepare(*camera, pieces, {target, area}, CameraPainter::Alike::Together)) {
-                    eachAlone.assign(pieces.begin(), pieces.end());
-                }
+                painter.Prepare(*camera, preparation.TakePieces(piecesPerPicture), {target, area});
                 const bool cheap = Time::WallSeconds() - stepBegan < kCheapPreparationSeconds;
                 piecesPerPicture = cheap ? std::clamp<std::size_t>(piecesPerPicture * 2, 1, kMostPiecesPerPicture) : 1;
             }
             spent = Time::WallSeconds() - began;
-        } while (left() && spent < kPreparationSecondsPerFrame &&
-                 !((!eachAlone.empty() || preparation.NextIsNew()) && spent >= kCheapPreparationSeconds));
+        } while (!preparation.Empty() && spent < kPreparationSecondsPerFrame &&
+                 !(preparation.NextIsNew() && spent >= kCheapPreparationSeconds));
     }
-    Graphics::ReportPreparation(preparation.PiecesLeft() + (eachAlone.empty() ? 0 : 1));
+    Graphics::ReportPreparation(preparation.PiecesLeft());
 }
 
 void Pipeline::DrawOverlay() {

@@ -32,9 +32,6 @@ private:
     Preparation preparation;
     std::size_t overlayKindsDrawn = 0;
     std::size_t piecesPerPicture = 0;
-
-    /// What the last picture of pieces drew, if it held alike things: it is drawn once more with each of them alone.
-    std::vector<Handle<Renderer>> eachAlone;
     std::vector<const Camera*> cameras;
     Mesh overlayMesh;
     Material overlayMaterial{nullptr};
