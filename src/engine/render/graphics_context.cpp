@@ -45,6 +45,11 @@ public:
     SDL_Window* window = nullptr;
 };
 
+// A window answers its desktop while SDL reads its events, which then wait in SDL's queue for the next frame.
+void AnswerDesktop() {
+    SDL_PumpEvents();
+}
+
 }  // namespace
 
 struct GraphicsContext::Platform {
@@ -88,7 +93,8 @@ GraphicsContext::GraphicsContext(SDL_Window& window) : GraphicsContext(std::make
 GraphicsContext::GraphicsContext() : GraphicsContext(std::make_unique<Platform>(nullptr)) {}
 
 GraphicsContext::GraphicsContext(std::unique_ptr<Platform> platform)
-    : platform(std::move(platform)), pipeline(std::make_unique<Pipeline>()) {
+    : platform(std::move(platform)),
+      pipeline(std::make_unique<Pipeline>(this->platform->offscreen ? nullptr : AnswerDesktop)) {
     Graphics::SetDeviceName(pipeline->GetDevice().Name());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/materials/texture.h"
 #include "engine/render/overlay.h"
 #include "engine/render/picture_fixture.h"
+#include "engine/render/pipeline/pipeline.h"
 #include "engine/render/volume.h"
 
 namespace Engine {
@@ -499,6 +500,35 @@ TEST_F(Picture, WhatIsPreparedIsSpreadOverFramesAndSaysHowFarItHasCome) {
     EXPECT_TRUE(std::ranges::is_sorted(shares));
     EXPECT_THAT(std::set(shares.begin(), shares.end()),
                 testing::ElementsAre(0, testing::FloatEq(1 / 3.0f), testing::FloatEq(2 / 3.0f), 1));
+}
+
+// The driver compiles inside the draws, so the window reads its events between those of the preparation, but not in
+// the middle of an ordinary frame.
+TEST_F(Picture, TheWindowAnswersBetweenTheDrawsOfThePreparationAlone) {
+    int answers = 0;
+    Pipeline pipeline([&] { ++answers; });
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed));
+    pipeline.DrawOffscreen();
+    EXPECT_EQ(answers, 0);
+
+    SceneObject& root = CreateObject("Prepared");
+    for (const Color color : {kGreen, kBlue}) {
+        Place(Primitive::Cube, {0, 0, -5}, Flat(color)).GetTransform().SetParent(&root.GetTransform());
+    }
+    double wall = 0;
+    const auto realClock = Time::SetWallClock([&] { return wall += 1; });
+    const ScopeExit restore([&] { Time::SetWallClock(realClock); });
+    Graphics::Prepare(&root);
+    int frames = 0;
+    for (; Graphics::Preparing() && frames < 30; ++frames) {
+        pipeline.DrawOffscreen();
+    }
+    EXPECT_FALSE(Graphics::Preparing());
+    EXPECT_GT(answers, frames) << "More than once a frame";
+
+    answers = 0;
+    pipeline.DrawOffscreen();
+    EXPECT_EQ(answers, 0);
 }
 
 TEST_F(Picture, NothingIsPreparedWithoutAGraphicsContext) {

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/core/time.h"
 #include "engine/render/gl/gpu_mesh.h"
 #include "engine/render/gl/gpu_texture.h"
 #include "engine/render/graphics.h"
@@ -65,6 +66,9 @@ void AttachAll(GLenum binding, const GlObject& framebuffer, const Targets& targe
 constexpr int kTrianglesPerHandOver = 5000;
 
 constexpr Matrix4 kIdentity;
+
+// A desktop asks whether a window still answers about this often.
+constexpr double kAnswerSeconds = 0.05;
 
 const void* IndexOffset(std::size_t bytes) {
     return std::bit_cast<const void*>(bytes);
@@ -160,7 +164,15 @@ Image Device::Read(const Texture& texture) {
     return image;
 }
 
+void Device::AnswerWhileBusy(std::function<void()> call) {
+    answer = std::move(call);
+}
+
 void Device::Draw(const DrawCall& call) {
+    if (answer && Time::WallSeconds() - answered >= kAnswerSeconds) {
+        answer();
+        answered = Time::WallSeconds();
+    }
     const Material& material = call.material;
     const ShaderPass* pass = material.shader ? material.shader->FindPass(call.passTag) : nullptr;
     if (!pass || call.range.count == 0 || !material.PassEnabled(call.passTag)) {

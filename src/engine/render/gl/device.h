@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/math/shapes.h"
 #include "engine/render/gl/gpu_program.h"
 #include "engine/render/materials/texture.h"
@@ -79,6 +81,10 @@ public:
     /// Waits until all that was asked for has been drawn.
     void Finish() const;
 
+    /// While it is set, `answer` is called before a draw once a twentieth of a second has passed since its last call. A
+    /// software renderer compiles inside the draws, and a long run of them would keep the window from answering.
+    void AnswerWhileBusy(std::function<void()> answer);
+
     /// Counted since the last `ResetCounts`.
     int DrawCalls() const { return drawCalls; }
     int Triangles() const { return triangles; }
@@ -112,6 +118,9 @@ private:
     std::vector<IndexRange> runs;
     std::vector<int> runCounts;
     std::vector<const void*> runStarts;
+
+    std::function<void()> answer;
+    double answered = 0;
 };
 
 }  // namespace Engine

@@ -22,8 +22,8 @@ constexpr std::uint32_t kQuadIndices = 6;
 constexpr int kPreparationWidth = 80;
 constexpr int kPreparationHeight = 45;
 
-// A frame gives preparation this long, and then as long as the piece that it has begun takes: a window that answers
-// ten times a second still answers its desktop, and the next picture shows how far the work has come.
+// A frame gives preparation this long, and then as long as the piece that it has begun takes, so that the next picture
+// soon shows how far the work has come. The window answers its desktop between the draws meanwhile.
 constexpr double kPreparationSecondsPerFrame = 0.1;
 constexpr double kCheapPreparationSeconds = 0.02;
 constexpr std::size_t kMostPiecesPerPicture = 32;
@@ -116,7 +116,11 @@ void Pipeline::PrepareUnseen(const Texture* target, const Rect& frame) {
     if (camera && !preparation.Empty()) {
         const Rect area{frame.x, frame.y, kPreparationWidth, kPreparationHeight};
         camera->photographSize = area.Size();
-        const ScopeExit restore([&] { camera->photographSize.reset(); });
+        device.AnswerWhileBusy(answer);
+        const ScopeExit restore([&] {
+            camera->photographSize.reset();
+            device.AnswerWhileBusy({});
+        });
         const double began = Time::WallSeconds();
         double spent = 0;
         do {

@@ -8,6 +8,10 @@ namespace Engine {
 /// Draws whole frames with the current GL context.
 class Pipeline {
 public:
+    /// While the preparation keeps the driver busy, `answer` is called between its draws now and then, so that the
+    /// window goes on answering its desktop.
+    explicit Pipeline(std::function<void()> answer = {}) : answer(std::move(answer)) {}
+
     Device& GetDevice() { return device; }
 
     /// Draws the enabled game cameras and then the overlay into `area` of `target`, which is null for the window.
@@ -26,6 +30,7 @@ private:
     std::span<const std::shared_ptr<Texture>> OverlayKinds();
     void PrepareOverlay(const Texture* target, const Rect& frame, const std::shared_ptr<Texture>& kind);
 
+    std::function<void()> answer;
     Device device;
     TargetPool pool;
     CameraPainter painter{device, pool};
