@@ -51,6 +51,8 @@ def make_matching(options):
 def run_blender(arguments):
     """Runs this script inside Blender and returns its exit status."""
     command = ["blender", "--background", "--factory-startup", "-noaudio", "--python-exit-code", "1"]
+    if os.environ.get("JOBS"):
+        command += ["--threads", os.environ["JOBS"]]
     environment = dict(os.environ, PATH="/usr/bin:" + os.environ["PATH"])
     return subprocess.run([*command, "--python", __file__, "--", *arguments], env=environment).returncode
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
 #undef QUORVANE_CUE_ENUMERATOR
     };
     static constexpr int kCueCount = static_cast<int>(kCues.size());
+
+    /// The cue of a name in `QUORVANE_CUES`, or none.
+    static constexpr std::optional<Cue> CueNamed(std::string_view name) {
+        const std::optional<std::size_t> index = CueIndex(name);
+        return index ? std::optional(static_cast<Cue>(*index)) : std::nullopt;
+    }
 
     /// What has been played, for tests and diagnostics.
     struct Counters {

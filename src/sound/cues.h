@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Quorvane {
@@ -54,5 +55,15 @@ struct CueSettings {
     CueSettings{#name, gain, blend, CueVoice::voice, CuePlace::place},
 inline constexpr auto kCues = std::to_array<CueSettings>({QUORVANE_CUES(QUORVANE_CUE_SETTINGS)});
 #undef QUORVANE_CUE_SETTINGS
+
+/// The place in `kCues` of the cue of this name, for code that names a cue in data; none for a name that is no cue.
+constexpr std::optional<std::size_t> CueIndex(std::string_view name) {
+    for (std::size_t i = 0; i < kCues.size(); ++i) {
+        if (kCues[i].name == name) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace Quorvane

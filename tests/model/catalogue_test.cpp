@@ -7,6 +7,7 @@
 #include "model/forms/weapon_forms.h"
 #include "model/progress/achievements.h"
 #include "model/rules/owned_relics.h"
+#include "model/run/consumable_rules.h"
 #include "rules_fixture.h"
 #include "support/folders.h"
 
@@ -18,17 +19,38 @@ using CatalogueTest = SaveFixture;
 
 TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
     std::vector<std::string_view> relics;
-    std::vector<std::string_view> consumables;
     for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
-        (item.consumable ? consumables : relics).push_back(item.id);
+        if (!item.consumable) {
+            relics.push_back(item.id);
+        }
         EXPECT_TRUE(item.name.empty() && item.desc.empty()) << item.id << ": its texts belong in the string tables";
         EXPECT_GT(item.consumable ? item.goldMinimum : item.price, 0) << item.id;
     }
     EXPECT_THAT(relics, testing::UnorderedElementsAreArray(kRelicIds));
-    EXPECT_THAT(consumables,
-                testing::ElementsAre("ward", "rewind", "chalk", "powder", "starshard", "delivery", "oblivion"));
     for (const RodedAchievementDefinition& achievement : RodedAchievements::Definitions()) {
         EXPECT_EQ(RodedEconomy::Item(achievement.relic)->unlock, achievement.id);
+    }
+}
+
+// A consumable that is sold must have a use in the code, and one that the code declares for sale must be sold.
+TEST_F(CatalogueTest, EveryConsumableOnSaleHasItsRuleAndEveryRuleForSaleItsRow) {
+    for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
+        const RodedConsumableRule* rule = RodedConsumables::Find(item.id);
+        if (item.consumable) {
+            EXPECT_TRUE(rule && rule->kind != RodedUseKind::Retired)
+                << item.id
+                << " is sold, but the code gives it no use: declare it in src/model/run/consumable_rules.cpp";
+        } else {
+            EXPECT_EQ(rule, nullptr) << item.id << " is a relic in Economy.json, yet a consumable in the code";
+        }
+    }
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        const RodedItemDefinition* item = RodedEconomy::Item(rule.id);
+        if (rule.kind == RodedUseKind::Retired) {
+            EXPECT_EQ(item, nullptr) << rule.id << " is retired, yet Economy.json still sells it";
+        } else {
+            EXPECT_TRUE(item && item->consumable) << rule.id << " has a rule, but no consumable row in Economy.json";
+        }
     }
 }
 

@@ -214,5 +214,25 @@ TEST_F(TradeTest, ARefusedConsumableIsNotSpent) {
     EXPECT_EQ(Use("starshard"), Refused("ui.0427b1616c"));
 }
 
+// Whether a consumable may be used when the next blow cannot break anyway, and what it may not be used beside.
+TEST_F(TradeTest, AConsumableIsRefusedWhereItsRuleSaysAndArmsOnlyItsOwnFlag) {
+    struct Case {
+        std::string_view id;
+        bool fever;
+        bool candle;
+        Refusal answer;
+    };
+    for (const Case& test : std::vector<Case>{{"chalk", true, false, std::nullopt},
+                                              {"powder", false, true, Refused("use.already")},
+                                              {"ward", false, true, std::nullopt}}) {
+        sword.effects = {};
+        sword.effects.candleArmed = test.candle;
+        run.AddUses(test.id, 1);
+        EXPECT_EQ(Use(test.id, test.fever), test.answer) << test.id;
+        const bool armed = sword.effects.wardArmed || sword.effects.chalkArmed || sword.effects.powderArmed;
+        EXPECT_EQ(armed, !test.answer) << test.id;
+    }
+}
+
 }  // namespace
 }  // namespace Quorvane

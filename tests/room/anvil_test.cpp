@@ -4,6 +4,9 @@
 #include "interface/menu/language_menu.h"
 #include "localization/localization.h"
 #include "model/rules/draw.h"
+#include "model/rules/economy.h"
+#include "model/run/consumable_rules.h"
+#include "sound/audio.h"
 #include "support/failing_files.h"
 #include "workshop/play_gates.h"
 
@@ -50,6 +53,30 @@ TEST_F(AnvilTest, AConsumableIsChosenByKeyAndUsedOnceAndEndsTheChanceToRewind) {
     harness.Press(Key::RightBracket);
     harness.Press(Key::Q);
     EXPECT_TRUE(sword.effects.wardArmed);
+}
+
+// A sound is tested where it happens: listen to the director's `CuePlayed` and do what makes it.
+TEST_F(AnvilTest, EachConsumableUsedAtTheAnvilSoundsTheCueOfItsRule) {
+    DropRelics();
+    std::vector<std::string_view> expected;
+    for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
+        const RodedConsumableRule* rule = RodedConsumables::Find(item.id);
+        if (rule && rule->kind == RodedUseKind::Anvil && !rule->use.rewinds) {
+            Campaign().AddUses(rule->id, 1);
+            expected.push_back(rule->cue);
+        }
+    }
+    player.BringToAnvil();
+    std::vector<std::string_view> heard;
+    const Subscription listening = FindComponent<OrnakRodedAudio>()->CuePlayed().Subscribe(
+        [&](OrnakRodedAudio::Cue cue, AudioSource&) { heard.push_back(kCues[static_cast<std::size_t>(cue)].name); });
+    // Each use spends the first that is owned, so the first key chooses the next in turn.
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        harness.Press(Key::Digit1);
+        harness.Press(Key::Q);
+    }
+    EXPECT_GT(expected.size(), 0);
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(AnvilTest, ATwinLandsWithinReachAndGoesWithTheBlowThatMadeIt) {

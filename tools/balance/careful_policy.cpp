@@ -2,6 +2,7 @@
 #include "balance/relic_worth.h"
 #include "balance/smithy.h"
 #include "model/rules/economy.h"
+#include "model/run/consumable_rules.h"
 
 namespace Tools {
 namespace {
@@ -18,8 +19,54 @@ constexpr double kRerollBudget = 0.25;
 // Wards and rewinds are kept for swords that are worth this share of the quota.
 constexpr double kPreciousShare = 0.3;
 
-constexpr auto kShoppingList =
-    std::to_array<std::string_view>({"oblivion", "delivery", "rewind", "ward", "sword", "starshard"});
+/// What a careful player wants a consumable for, as its rule says what it does. The merchant's goods are bought in
+/// this order, with a plain sword between `Guard` and `Charge`; `None` is never bought.
+enum class Aim { Rescue, Rewind, Guard, Charge, None };
+
+Aim AimOf(const RodedConsumableRule& rule) {
+    if (rule.kind != RodedUseKind::Anvil) {
+        return rule.kind == RodedUseKind::Instant ? Aim::Rescue : Aim::None;
+    }
+    if (rule.use.rewinds) {
+        return Aim::Rewind;
+    }
+    if (rule.use.arms == &RodedSwordEffects::wardArmed) {
+        return Aim::Guard;
+    }
+    return rule.use.charge > 0 ? Aim::Charge : Aim::None;
+}
+
+/// The ids of the consumables bought for `aim`, in the order of their rules.
+std::vector<std::string_view> ConsumablesFor(Aim aim) {
+    std::vector<std::string_view> ids;
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        if (AimOf(rule) == aim) {
+            ids.push_back(rule.id);
+        }
+    }
+    return ids;
+}
+
+std::vector<std::string_view> ShoppingList() {
+    std::vector<std::string_view> list;
+    for (const Aim aim : {Aim::Rescue, Aim::Rewind, Aim::Guard}) {
+        std::ranges::copy(ConsumablesFor(aim), std::back_inserter(list));
+    }
+    list.push_back("sword");
+    std::ranges::copy(ConsumablesFor(Aim::Charge), std::back_inserter(list));
+    return list;
+}
+
+/// Brings the fever nearer if it can, since that also pays; else guards the blow.
+void Protect(Smithy& smithy) {
+    for (const Aim aim : {Aim::Charge, Aim::Guard}) {
+        for (const std::string_view id : ConsumablesFor(aim)) {
+            if (smithy.Use(id)) {
+                return;
+            }
+        }
+    }
+}
 
 /// The better of two plans, as a factor on the sword's value: one more blow, or every blow to the end of a fever.
 double ExpectedGain(const SwordState& sword, const RodedChances& chances) {
@@ -45,8 +92,8 @@ void Forge(Smithy& smithy) {
     const SwordState& sword = smithy.BeginSword();
     while (smithy.CanStrike() && (smithy.Safe() || WorthRisking(smithy, sword))) {
         const bool precious = sword.value >= kPreciousShare * smithy.Run().Quota();
-        if (precious && !smithy.Safe() && !smithy.Use("starshard")) {
-            smithy.Use("ward");
+        if (precious && !smithy.Safe()) {
+            Protect(smithy);
         }
         smithy.Strike();
         if (sword.broken && precious) {
@@ -88,7 +135,7 @@ void Shop(Smithy& smithy) {
 /// One of each thing on the list, and then the merchant's special sword, as far as the gold goes.
 void Trade(Smithy& smithy) {
     const std::vector<RodedMerchantOffer>& goods = smithy.Run().merchantOffers;
-    for (const std::string_view id : kShoppingList) {
+    for (const std::string_view id : ShoppingList()) {
         smithy.BuyFromMerchant(static_cast<int>(std::ranges::find(goods, id, &RodedMerchantOffer::id) - goods.begin()));
     }
     smithy.BuyFromMerchant(1);

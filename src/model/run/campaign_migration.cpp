@@ -2,6 +2,7 @@
 
 #include "model/rules/economy.h"
 #include "model/run/campaign.h"
+#include "model/run/consumable_rules.h"
 
 namespace Quorvane {
 namespace {
@@ -13,15 +14,6 @@ constexpr auto kRevision1Quotas =
     std::to_array<double>({1800,  2100,  2600,  3300,  4200,  5400,  6900,  8800,  11200,  14200, 17800,
                            22300, 27900, 34800, 43300, 53600, 66000, 81000, 99000, 120000, 145000});
 constexpr double kLegacyGrowth = 1.18;
-
-/// The gold paid for each unit of a consumable that can no longer be held.
-struct Refund {
-    std::string_view id;
-    double gold;
-};
-
-constexpr std::array<Refund, 6> kRefunds{
-    {{"oil", 840}, {"candle", 700}, {"steelcore", 700}, {"contractink", 1680}, {"echodust", 1260}, {"oblivion", 6300}}};
 
 }  // namespace
 
@@ -88,8 +80,8 @@ void RodedCampaign::MigrateConsumables() {
             --stack.count;
             oblivionUsed = 1;
         }
-        if (const auto refund = std::ranges::find(kRefunds, stack.id, &Refund::id); refund != kRefunds.end()) {
-            wallet += refund->gold * std::exchange(stack.count, 0);
+        if (const RodedConsumableRule* rule = RodedConsumables::Find(stack.id); rule && rule->refund > 0) {
+            wallet += rule->refund * std::exchange(stack.count, 0);
         }
     }
     std::erase_if(consumables, [](const RodedUseStack& stack) { return stack.count <= 0; });

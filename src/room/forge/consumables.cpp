@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "model/rules/economy.h"
+#include "model/run/consumable_rules.h"
 #include "platform/balance_telemetry.h"
 #include "room/controls.h"
 #include "room/room.h"
@@ -26,23 +27,12 @@ constexpr std::array<UseKey, 12> kUseKeys{{
 }};
 // clang-format on
 
-constexpr std::array<std::pair<std::string_view, bool RodedSwordEffects::*>, 3> kArmedUses{{
-    {"ward", &RodedSwordEffects::wardArmed},
-    {"chalk", &RodedSwordEffects::chalkArmed},
-    {"powder", &RodedSwordEffects::powderArmed},
-}};
-
-Cue CueOf(std::string_view id) {
-    if (id == "ward") {
-        return Cue::WardArm;
-    }
-    if (id == "chalk") {
-        return Cue::ChalkUse;
-    }
-    return id == "powder" ? Cue::PowderUse : Cue::StarCharge;
-}
-
 }  // namespace
+
+std::optional<Cue> Consumables::CueOf(std::string_view id) {
+    const RodedConsumableRule* rule = RodedConsumables::Find(id);
+    return rule ? OrnakRodedAudio::CueNamed(rule->cue) : std::nullopt;
+}
 
 bool Consumables::Visible() const {
     return room.player->Working() && room.InPlay() && !room.RunComplete() && !PlayGates::MenuOpen();
@@ -73,9 +63,10 @@ std::string_view Consumables::KeyLabel(std::size_t index) {
 
 const std::string& Consumables::ConsumableState() const {
     armedUseNames.clear();
-    for (const auto& [id, armed] : kArmedUses) {
-        const RodedItemDefinition* item = RodedEconomy::Item(id);
-        if (item && room.OnAnvil() && room.OnAnvil()->effects.*armed) {
+    const OrnakSword* sword = room.OnAnvil();
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        const RodedItemDefinition* item = RodedEconomy::Item(rule.id);
+        if (item && sword && rule.use.arms && sword->effects.*rule.use.arms) {
             armedUseNames.append(armedUseNames.empty() ? "" : "   ·   ").append(item->LocalizedName());
         }
     }
@@ -124,7 +115,9 @@ bool Consumables::UseSelectedConsumable() {
             room.Campaign().UseConsumable(item->id, sword, *room.enhancementBalance, room.InFever())) {
         return room.Refuse(*refusal);
     }
-    room.PlayCue(CueOf(item->id), room.anvilSocket->Position());
+    if (const std::optional<Cue> cue = CueOf(item->id)) {
+        room.PlayCue(*cue, room.anvilSocket->Position());
+    }
     room.companions.telemetry->Used();
     room.rewinds.ForgetStrike();
     if (sword) {

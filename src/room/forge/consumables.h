@@ -1,10 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "quorvane.h"
+#include "sound/audio.h"
 
 namespace Quorvane {
 
@@ -32,6 +33,9 @@ public:
     const std::string& ConsumableState() const;
 
     void UpdateInput();
+
+    /// The sound that a consumable makes when it is used or bought, as its rule names it; none for a plain sale.
+    static std::optional<OrnakRodedAudio::Cue> CueOf(std::string_view id);
 
 private:
     void CycleUse(int step);

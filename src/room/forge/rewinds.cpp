@@ -67,7 +67,7 @@ Routine Rewinds::RewindMotion() {
     sword->RemoveScrap();
     sword->Owner().SetActive(false);
 
-    room.PlayCue(Cue::WardArm, room.anvilSocket->Position());
+    room.PlayCue(Consumables::CueOf("rewind").value_or(Cue::WardArm), room.anvilSocket->Position());
     co_await ShowRewind(room.anvilSocket, room.view->GetTransform().Rotation(), sword);
 
     undone.blow.Restore(*sword, room.Campaign(), Time::Now());

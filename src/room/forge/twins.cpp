@@ -1,6 +1,7 @@
 #include "room/forge/twins.h"
 
 #include "engine/render/camera.h"
+#include "model/run/consumable_rules.h"
 #include "room/room.h"
 #include "workshop/first_person.h"
 
@@ -31,7 +32,11 @@ void ClearWhatIsNotCopied(SwordState& twin) {
     RodedSwordEffects& effects = twin.effects;
     effects.charge = effects.bellowsHits = effects.oilHits = 0;
     effects.feverUntil = effects.feverStarted = 0;
-    effects.wardArmed = effects.candleArmed = effects.chalkArmed = effects.powderArmed = effects.dustArmed = false;
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        if (rule.use.arms) {
+            effects.*rule.use.arms = false;
+        }
+    }
     effects.sharedUndo.clear();
     effects.lastCloneStrike.clear();
 }

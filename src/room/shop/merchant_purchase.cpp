@@ -3,6 +3,7 @@
 #include "model/forms/weapon_forms.h"
 #include "model/progress/codex.h"
 #include "platform/balance_telemetry.h"
+#include "room/forge/consumables.h"
 #include "room/room.h"
 #include "sword/sword.h"
 #include "visuals/notices/unlock_presentation.h"
@@ -34,14 +35,16 @@ void HandOverSword(OrnakRodedRoom& room, const RodedMerchantOffer& offer, Vector
 
 void HandOverItem(OrnakRodedRoom& room, std::string_view id, const RodedMerchantItem& goods) {
     RodedCodex::DiscoverRelic(id);
-    if (RodedCampaign::IsInstantPurchase(id)) {
+    // What is held for later sounds like a relic bought; what acts at once makes the sound of its act.
+    const bool instant = RodedCampaign::IsInstantPurchase(id);
+    if (instant) {
         room.merchant->InstantPurchaseFX(goods.index);
     }
     if (id == "oblivion") {
         room.companions.notices->Bonus("oblivion", "notice.anger");
     }
-    const Cue cue = id == "oblivion" ? Cue::IncenseFade : (id == "delivery" ? Cue::ContractStamp : Cue::RelicAcquire);
-    room.PlayCue(cue, goods.GetTransform().Position());
+    const std::optional<Cue> own = instant ? Consumables::CueOf(id) : std::nullopt;
+    room.PlayCue(own.value_or(Cue::RelicAcquire), goods.GetTransform().Position());
 }
 
 }  // namespace
