@@ -19,14 +19,21 @@ using CatalogueTest = SaveFixture;
 
 TEST_F(CatalogueTest, TheShippedItemsAreThoseThatTheRulesKnow) {
     std::vector<std::string_view> relics;
+    std::vector<std::string_view> consumables;
     for (const RodedItemDefinition& item : RodedEconomy::Data().items) {
-        if (!item.consumable) {
-            relics.push_back(item.id);
-        }
+        (item.consumable ? consumables : relics).push_back(item.id);
         EXPECT_TRUE(item.name.empty() && item.desc.empty()) << item.id << ": its texts belong in the string tables";
         EXPECT_GT(item.consumable ? item.goldMinimum : item.price, 0) << item.id;
     }
     EXPECT_THAT(relics, testing::UnorderedElementsAreArray(kRelicIds));
+    // The table of rules keeps the catalogue's order, in which the merchant stocks them.
+    std::vector<std::string_view> onSale;
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        if (rule.kind != RodedUseKind::Retired) {
+            onSale.push_back(rule.id);
+        }
+    }
+    EXPECT_THAT(consumables, testing::ElementsAreArray(onSale));
     for (const RodedAchievementDefinition& achievement : RodedAchievements::Definitions()) {
         EXPECT_EQ(RodedEconomy::Item(achievement.relic)->unlock, achievement.id);
     }
