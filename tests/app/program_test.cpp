@@ -114,10 +114,10 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderLeavesAtOnceAndAKilledOneHoldsItNo
     EXPECT_EQ(outcome.output, "second 1\nwithin 2 s\nunchanged\nthird 0\n" + refusal);
 }
 
-// Started from the desktop, the game has no terminal to say why it will not start, so each refusal of its folder is shown
-// in a window too. A launcher, a pipe or "$(zerur)" waits until every holder of the output has let go of it, so the
-// window must hold nothing of the game's: the line comes, the pipe closes and the status is given at once, while the
-// window waits for the player's Enter.
+// Started from the desktop, the game has no terminal to say why it will not start, so each refusal of its folder is
+// shown in a window too. A launcher, a pipe or "$(zerur)" waits until every holder of the output has let go of it, so
+// the window must hold nothing of the game's: the line comes, the pipe closes and the status is given at once, while
+// the window waits for the player's Enter.
 TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaiting) {
     fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
     folder.Write("play.sh", R"sh(
