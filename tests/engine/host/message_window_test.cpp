@@ -1,10 +1,14 @@
 #include "engine/host/message_window.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <poll.h>
@@ -14,9 +18,9 @@
 namespace Engine {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::uint64_t kStandardSignals = 0x7fffffff;
+constexpr int kSettlingTries = 500;
+constexpr std::chrono::milliseconds kSettlingStep{10};
 
 /// The signals of a set that the kernel shows for a process, such as "SigBlk", of those that a program may use: the C
 /// library keeps the real-time ones above them for itself.
@@ -31,8 +35,32 @@ std::uint64_t StandardSignals(int process, std::string_view set) {
     return 0;
 }
 
+/// The descriptors of a process and what each leads to. The loader opens files of its own while a program starts, so a
+/// descriptor may be gone by the time that it is read.
+std::vector<std::string> Held(int process) {
+    std::vector<std::string> held;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", process), error)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), error);
+        if (!error) {
+            held.push_back(fmt::format("{} {}", entry.path().filename().string(), target.string()));
+        }
+    }
+    std::ranges::sort(held);
+    return held;
+}
+
+/// Whether a process waits in the kernel, as the program started here does once the loader is done.
+bool Asleep(int process) {
+    std::ifstream status(fmt::format("/proc/{}/stat", process));
+    const std::string line{std::istreambuf_iterator<char>(status), std::istreambuf_iterator<char>()};
+    const std::size_t nameEnd = line.rfind(") ");
+    return nameEnd != std::string::npos && line.substr(nameEnd + 2, 1) == "S";
+}
+
 // A shell that reads a program's output through a pipe waits until every holder of the pipe's writing end is gone, and
-// a window left open must not be one of them. The caller here blocks and ignores signals, as a launcher may.
+// a window left open must not be one of them. The caller here blocks and ignores signals, as a launcher may. What the
+// new process holds is read once the loader is done with files of its own.
 TEST(StartApart, TheProcessHoldsNothingOfItsCallerAndHasASessionOfItsOwn) {
     int ends[2] = {-1, -1};
     ASSERT_EQ(pipe(ends), 0);
@@ -53,11 +81,11 @@ TEST(StartApart, TheProcessHoldsNothingOfItsCallerAndHasASessionOfItsOwn) {
     EXPECT_TRUE(reading.revents & POLLHUP);
     close(ends[0]);
 
-    std::vector<std::string> held;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fmt::format("/proc/{}/fd", *child))) {
-        held.push_back(entry.path().filename().string() + " " + fs::read_symlink(entry.path()).string());
+    for (int tries = 0; tries < kSettlingTries && !Asleep(*child); ++tries) {
+        std::this_thread::sleep_for(kSettlingStep);
     }
-    EXPECT_THAT(held, testing::UnorderedElementsAre("0 /dev/null", "1 /dev/null", "2 /dev/null"));
+    ASSERT_TRUE(Asleep(*child));
+    EXPECT_THAT(Held(*child), testing::ElementsAre("0 /dev/null", "1 /dev/null", "2 /dev/null"));
     EXPECT_EQ(getsid(*child), *child);
     EXPECT_EQ(StandardSignals(*child, "SigBlk"), 0u);
     EXPECT_EQ(StandardSignals(*child, "SigIgn"), 0u);
