@@ -44,44 +44,57 @@ void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
 
 constexpr std::string_view kLockFile = "zerur.lock";
 
-std::string NotWritable(const std::string& folder) {
-    return fmt::format("The data folder {} is not a folder that the game can write in.", folder);
+/// A reason not to start that lies in the player's data folder rather than the command line. Whoever started the game
+/// from the desktop sees no terminal, so it is shown in a window as well.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The text of a refusal in the game's language. The English stands in where the string tables are missing, so that the
+/// line never reads as a key.
+struct RefusalText {
+    std::string_view key;
+    std::string_view english;
+};
+
+constexpr RefusalText kAlreadyRunning{"startup.already_running",
+                                      "The game is already running with the data folder {}."};
+constexpr RefusalText kNotWritable{"startup.not_writable",
+                                   "The data folder {} is not a folder that the game can write in."};
+constexpr RefusalText kLockNotAFile{
+    "startup.lock_not_a_file",
+    "{} is not a regular file, so the game cannot lock its data folder. Move it aside and start the game again."};
+
+// Keeps the tables' word on which language they speak, and their complaint that they are missing, off the terminal:
+// the refusal is one line.
+class Quiet final : Log::Sink {
+    void Receive(Log::Level, std::string_view) override {}
+};
+
+Refusal Refused(const RefusalText& text, const std::string& path) {
+    const Quiet quiet;
+    if (RodedLocalization::T(text.key, "").empty()) {
+        return Refusal(fmt::format(fmt::runtime(text.english), path));
+    }
+    return Refusal(RodedLocalization::F(text.key, path));
 }
 
 // Two games on one folder would write the same saves in turn, and the one that quit last would silently undo the
 // other's progress. So the folder is held before anything reads or writes in it, settings and preferences included.
-std::optional<Files::FolderLock> HoldDataFolder(const std::string& folder) {
+Files::FolderLock HoldDataFolder(const std::string& folder) {
+    std::optional<Files::FolderLock> hold;
     try {
-        return Files::FolderLock::Take(folder, kLockFile);
+        hold = Files::FolderLock::Take(folder, kLockFile);
+    } catch (const NotAFileError&) {
+        throw Refused(kLockNotAFile, Files::Join(folder, kLockFile));
     } catch (const FileError&) {
-        throw std::runtime_error(NotWritable(folder));
+        throw Refused(kNotWritable, folder);
     }
-}
-
-// Lets through what went wrong, but not the tables' word on which language they speak: the refusal is one line.
-class ProblemsOnly final : Log::Sink {
-    void Receive(Log::Level level, std::string_view line) override {
-        if (level != Log::Level::Info) {
-            std::fprintf(stderr, "%s: %.*s\n", level == Log::Level::Warning ? "warning" : "error",
-                         static_cast<int>(line.size()), line.data());
-        }
+    if (!hold) {
+        throw Refused(kAlreadyRunning, folder);
     }
-};
-
-// Said on the terminal and, for whoever started the game from the desktop, in a window, while the other game plays on.
-// The texts and the font come from the assets, which the data folder has no part in. The window is left to a process of
-// its own, so that this one ends at once, whatever launched it waits for, however long the window stays open.
-void SayAlreadyRunning(const Profile& profile) {
-    Profile::Current().assetFolder = profile.assetFolder;
-    const ProblemsOnly quiet;
-    const std::string text = RodedLocalization::F("startup.already_running", profile.dataFolder);
-    std::fprintf(stderr, "zerur: %s\n", text.c_str());
-    std::fflush(stderr);
-    const std::shared_ptr<Font> font = RodedLocalization::UniversalFont();
-    if (font && fork() == 0) {
-        ShowMessage(GameProgram().name, text, RodedLocalization::T("menu2.confirm"), font->Face());
-        _exit(EXIT_SUCCESS);
-    }
+    return std::move(*hold);
 }
 
 // A game that cannot save would say so only once the player's progress was lost. Permissions prove nothing, since
@@ -93,23 +106,40 @@ void ExpectDataFolder(const std::string& folder) {
         Files::Replace(probe, "");
         fs::remove(probe);
     } catch (const std::exception&) {
-        throw std::runtime_error(NotWritable(folder));
+        throw Refused(kNotWritable, folder);
     }
 }
 
-bool Play(const Options& options) {
+// Said on the terminal and, for whoever started the game from the desktop, in a window. The window is left to a copy
+// of the program that has nothing of this one, so that this one ends at once and whatever reads its output or waits
+// for its end is let go, however long the window stays open.
+void Say(const Refusal& refusal) {
+    std::fprintf(stderr, "zerur: %s\n", refusal.what());
+    std::fflush(stderr);
+    if (HasDesktop()) {
+        StartApart("/proc/self/exe", {"zerur", std::string(kRefusalWindowOption), refusal.what()});
+    }
+}
+
+// The texts and the font come from the assets, which the data folder has no part in.
+void ShowRefusal(const RefusalWindow& refusal) {
+    Profile::Current().assetFolder = FindAssetFolder();
+    const Quiet quiet;
+    if (const std::shared_ptr<Font> font = RodedLocalization::UniversalFont()) {
+        ShowMessage(GameProgram().name, refusal.text, RodedLocalization::T("menu2.confirm"), font->Face());
+    }
+}
+
+void Play(const Options& options) {
     const fs::path assetFolder = FindAssetFolder();
     ExpectScene(assetFolder, options.scene);
     const Profile profile{
         .platform = options.platform, .dataFolder = Files::Absolute(options.dataFolder), .assetFolder = assetFolder};
-    const std::optional<Files::FolderLock> hold = HoldDataFolder(profile.dataFolder);
-    if (!hold) {
-        SayAlreadyRunning(profile);
-        return false;
-    }
+    // A refusal is said in the game's language, from the tables among the assets.
+    Profile::Current().assetFolder = profile.assetFolder;
+    const Files::FolderLock hold = HoldDataFolder(profile.dataFolder);
     ExpectDataFolder(profile.dataFolder);
     RunInWindow(GameProgram(), profile, options.scene);
-    return true;
 }
 
 }  // namespace
@@ -120,10 +150,15 @@ int main(int argc, char** argv) {
         const auto request = Quorvane::ParseOptions(argc, argv);
         if (const auto* answer = std::get_if<Quorvane::Answer>(&request)) {
             std::fputs(answer->text.c_str(), stdout);
-        } else if (!Quorvane::Play(std::get<Quorvane::Options>(request))) {
-            return EXIT_FAILURE;
+        } else if (const auto* refusal = std::get_if<Quorvane::RefusalWindow>(&request)) {
+            Quorvane::ShowRefusal(*refusal);
+        } else {
+            Quorvane::Play(std::get<Quorvane::Options>(request));
         }
         return EXIT_SUCCESS;
+    } catch (const Quorvane::Refusal& refusal) {
+        Quorvane::Say(refusal);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zerur: %s\n", error.what());
         return EXIT_FAILURE;

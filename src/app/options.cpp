@@ -30,7 +30,11 @@ std::string DefaultDataFolder() {
 
 }  // namespace
 
-std::variant<Options, Answer> ParseOptions(int argc, const char* const* argv) {
+std::variant<Options, Answer, RefusalWindow> ParseOptions(int argc, const char* const* argv) {
+    constexpr int kRefusalWindowArguments = 3;
+    if (argc == kRefusalWindowArguments && argv[1] == kRefusalWindowOption) {
+        return RefusalWindow{argv[2]};
+    }
     Options options;
     std::string platform = "desktop";
     CLI::App parser("Forge swords against the odds to pay a dragon's daily tribute.", kProgramName);

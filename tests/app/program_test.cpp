@@ -114,6 +114,41 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderLeavesAtOnceAndAKilledOneHoldsItNo
     EXPECT_EQ(outcome.output, "second 1\nwithin 2 s\nunchanged\nthird 0\n" + refusal);
 }
 
+// Started from the desktop, the game has no terminal to say why it will not start, so each refusal of its folder is
+// shown in a window too. A launcher, a pipe or "$(zerur)" waits until every holder of the output has let go of it, so
+// the window must hold nothing of the game's: the line comes, the pipe closes and the status is given at once, while
+// the window waits for the player's Enter.
+TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaiting) {
+    fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
+    folder.Write("play.sh", R"sh(
+        windows() { xdotool search --name '^Zerur$' 2> /dev/null; }
+        wait_for() { for i in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+        refuse() {
+            begin=$(date +%s%N)
+            { timeout -s KILL 10 ./zerur --data-dir "$1" 2>&1; echo "status $?"; } | timeout 5 cat > said
+            [ $(( ($(date +%s%N) - begin) / 1000000 )) -lt 2000 ] && echo "$1 let go"
+            grep -c '^zerur: ' said; tail -n 1 said
+            wait_for '[ -n "$(windows)" ]' && echo "$1 shown"
+            for window in $(windows); do xdotool key --window "$window" Return; done
+            wait_for '[ -z "$(windows)" ]' && echo "$1 closed"
+        }
+        mkdir held piped
+        (exec 9> held/zerur.lock; flock 9; touch locked; exec sleep 60) > /dev/null 2>&1 & holder=$!
+        wait_for '[ -e locked ]'
+        refuse held
+        kill $holder
+        mkfifo piped/zerur.lock
+        refuse piped
+        refuse /proc)sh");
+    const Outcome outcome =
+        Shell("xvfb-run --auto-servernum --server-args='-screen 0 640x360x24' sh play.sh 2> /dev/null");
+    std::string expected;
+    for (const char* data : {"held", "piped", "/proc"}) {
+        expected += fmt::format("{0} let go\n1\nstatus 1\n{0} shown\n{0} closed\n", data);
+    }
+    EXPECT_EQ(outcome.output, expected);
+}
+
 // Clicks strike the title and hurry the opening along, until the opening's first checkpoint is on the disk.
 TEST_F(ProgramTest, RealKeysAndClicksLeadFromTheTitleToASavedRun) {
     fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");

@@ -1,7 +1,9 @@
 #include "engine/core/io/files.h"
 
 #include <filesystem>
+#include <functional>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -64,6 +66,46 @@ TEST(Files, AFolderIsHeldByOneAtATimeAndFreedWithItsHolder) {
 
     EXPECT_THROW(Files::FolderLock::Take("/proc", "game.lock"), FileError);
     EXPECT_THROW(Files::FolderLock::Take("/dev/null", "game.lock"), FileError);
+}
+
+// A pipe would keep the start waiting for a writer, and a link that leads nowhere would have the lock made wherever it
+// leads. Each is refused at once, and the folder is left as it was found, down to its times.
+TEST(Files, AFolderIsNotHeldThroughWhatIsNotARegularFile) {
+    const Testing::TemporaryFolder folder;
+    const std::string lock = folder.Path() + "/game.lock";
+    const std::string nowhere = folder.Path() + "/nowhere";
+    const std::function<void()> makings[] = {
+        [&] { std::filesystem::create_directory(lock); },
+        [&] { std::filesystem::create_symlink("/dev/zero", lock); },
+        [&] { std::filesystem::create_symlink(nowhere, lock); },
+        [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
+    };
+    const auto look = [&] {
+        std::string seen;
+        for (const std::string& path : {folder.Path(), lock}) {
+            struct stat status = {};
+            EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+            seen += fmt::format("{} {} {}.{} {}.{}\n", path, status.st_mode, status.st_mtim.tv_sec,
+                                status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+        }
+        return seen;
+    };
+    for (const std::function<void()>& make : makings) {
+        std::filesystem::remove(lock);
+        make();
+        const std::string before = look();
+        EXPECT_THROW(Files::FolderLock::Take(folder.Path(), "game.lock"), NotAFileError) << before;
+        EXPECT_EQ(look(), before);
+        EXPECT_FALSE(Files::Exists(nowhere));
+    }
+
+    // A link to a regular file is followed, as it is when a run file is read.
+    std::filesystem::remove(lock);
+    Files::Replace(nowhere, "");
+    std::filesystem::create_symlink(nowhere, lock);
+    std::optional<Files::FolderLock> held = Files::FolderLock::Take(folder.Path(), "game.lock");
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(Files::FolderLock::Take(folder.Path(), "game.lock"));
 }
 
 TEST(Files, ReadsOnlyRegularFilesAndStopsAtTheLimit) {

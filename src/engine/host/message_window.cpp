@@ -8,6 +8,10 @@
 #include <string_view>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
 
 #include "engine/core/scope_exit.h"
 #include "engine/text/text_layout.h"
@@ -41,7 +45,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // A desktop, where someone can close the window. Elsewhere, as with the drivers that tests use or on a bare console,
 // the window would wait for ever.
-bool HasDisplay() {
+bool HasDisplayDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     return driver == "x11" || driver == "wayland";
 }
@@ -96,17 +100,21 @@ TextLayout Lay(const Typeface& typeface, const std::string& text, int size, floa
 
 }  // namespace
 
+// Without either, looking for a display would only add the system's own complaint to the one line of the caller.
+bool HasDesktop() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
 bool ShowMessage(const std::string& title, const std::string& text, const std::string& button,
                  const Typeface& typeface) {
-    // Without either, looking for a display would only add the system's own complaint to the one line of the caller.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    if (!HasDesktop()) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
     const ScopeExit quit([] { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
-    if (!HasDisplay()) {
+    if (!HasDisplayDriver()) {
         return false;
     }
     const float textWidth = kWidth - 2.0f * kMargin;
@@ -164,6 +172,41 @@ bool ShowMessage(const std::string& title, const std::string& text, const std::s
         }
     }
     return true;
+}
+
+// A forked copy of this process would keep whatever locks its other threads held at the fork, such as the allocator's,
+// and SDL or fontconfig in it could wait on them for ever. So the process is started afresh, by a spawn that runs
+// only system calls in the child before it execs.
+std::optional<int> StartApart(const std::string& program, const std::vector<std::string>& arguments) {
+    posix_spawn_file_actions_t actions{};
+    posix_spawn_file_actions_init(&actions);
+    const ScopeExit dropActions([&] { posix_spawn_file_actions_destroy(&actions); });
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+
+    posix_spawnattr_t attributes{};
+    posix_spawnattr_init(&attributes);
+    const ScopeExit dropAttributes([&] { posix_spawnattr_destroy(&attributes); });
+    sigset_t none{};
+    sigset_t all{};
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, &attributes, argv.data(), environ) != 0) {
+        return std::nullopt;
+    }
+    return child;
 }
 
 }  // namespace Engine

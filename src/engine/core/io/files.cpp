@@ -61,6 +61,14 @@ bool IsUnsupported(int error) {
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EINVAL || error == ENOLCK;
 }
 
+void ExpectRegularFile(std::string_view operation, const std::string& path, int descriptor) {
+    struct stat status = {};
+    Perform("measure", path, [&] { return fstat(descriptor, &status); });
+    if (!S_ISREG(status.st_mode)) {
+        throw NotAFileError(fmt::format("Could not {} {}: it is not a regular file", operation, path));
+    }
+}
+
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
@@ -86,13 +94,7 @@ public:
         return bytes;
     }
 
-    void ExpectRegular() const {
-        struct stat status = {};
-        Perform("measure", path, [&] { return fstat(descriptor, &status); });
-        if (!S_ISREG(status.st_mode)) {
-            throw NotAFileError(fmt::format("Could not read {}: it is not a regular file", path));
-        }
-    }
+    void ExpectRegular() const { ExpectRegularFile("read", path, descriptor); }
 
     void Write(std::string_view bytes) const {
         while (!bytes.empty()) {
@@ -182,6 +184,23 @@ void ReplaceFile(const std::string& path, std::string_view bytes, bool keepBacku
     FlushFolderOf(path);
 }
 
+// Nothing is written through it, and a folder that is later made read-only must not be kept from it. It is closed in
+// every program that the game starts, such as a browser, which would otherwise hold the folder while it lives. A file
+// that is there is opened as a run file is read, so that a pipe keeps nothing waiting; one that is missing is made,
+// and exclusively, so that a link that leads nowhere makes no file wherever it leads.
+int OpenLockFile(const std::string& path) {
+    const auto create = [&] { return open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode); };
+    if (const int made = Attempt("create", path, create, IsPresence); made >= 0) {
+        return made;
+    }
+    const auto openFound = [&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); };
+    const int found = Attempt("open", path, openFound, IsAbsence);
+    if (found < 0) {
+        throw NotAFileError(fmt::format("Could not lock {}: it is not a regular file", path));
+    }
+    return found;
+}
+
 }  // namespace
 
 std::string Join(std::string_view folder, std::string_view name) {
@@ -259,10 +278,8 @@ bool Publish(const std::string& path, std::string_view bytes) {
 std::optional<FolderLock> FolderLock::Take(const std::string& folder, std::string_view fileName) {
     CreateFolder(folder);
     const std::string path = Join(folder, fileName);
-    // Nothing is written through it, and a folder that is later made read-only must not be kept from it. It is closed
-    // in every program that the game starts, such as a browser, which would otherwise hold the folder while it lives.
-    FolderLock lock(
-        Perform("open", path, [&] { return open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kFileMode); }));
+    FolderLock lock(OpenLockFile(path));
+    ExpectRegularFile("lock", path, lock.descriptor);
     bool held = false;
     const auto lockNow = [&] {
         const int result = flock(lock.descriptor, LOCK_EX | LOCK_NB);

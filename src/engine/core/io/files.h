@@ -61,7 +61,8 @@ bool Publish(const std::string& path, std::string_view bytes);
 class FolderLock {
 public:
     /// Makes the folder and the file if they are missing, and touches nothing else in the folder. Nothing when another
-    /// process holds the folder. A file system that knows no locks gives the folder unguarded.
+    /// process holds the folder. A file system that knows no locks gives the folder unguarded. Where the file is not a
+    /// regular file, or a link to one, it is a `NotAFileError` at once, as with `Read`, and nothing is changed.
     static std::optional<FolderLock> Take(const std::string& folder, std::string_view fileName);
 
     FolderLock(FolderLock&& other) noexcept;
