@@ -41,9 +41,9 @@ struct Flags {
 /// Lists the member of its base in place, and marks what it keeps for itself.
 struct Ledger : Flags {
     std::string owner;
-    ENGINE_UNSAVED std::vector<Blade> cache;
+    ENGINE_UNSAVED(cache, std::vector<Blade>);
     std::optional<std::vector<Quaternion>> turns;
-    ENGINE_UNSAVED bool dirty = false;
+    ENGINE_UNSAVED(dirty, bool) = false;
     ENGINE_FIELDS(Ledger, owner, spent, turns)
 };
 

@@ -78,11 +78,15 @@ T SavedCopy(const T& record) {
     return copy;
 }
 
-/// Copies each listed field of `from` into the listed field of `to` that has the same name and type. Fields without
-/// such a partner are left as they are; `SharesFieldNames` says at compile time that there are none.
+/// Copies each listed field of `from` into the listed field of `to` that has the same name and type, but those named in
+/// `except`. Fields without such a partner are left as they are; `SharesFieldNames` says at compile time that there are
+/// none.
 template <Record From, Record To>
-void CopyFieldsByName(const From& from, To& to) {
+void CopyFieldsByName(const From& from, To& to, std::initializer_list<std::string_view> except = {}) {
     From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::* source) {
+        if (std::ranges::find(except, name) != except.end()) {
+            return;
+        }
         To::ListFields([&]<class Target, class Of>(const char* other, Target Of::* target) {
             if constexpr (std::same_as<Value, Target>) {
                 if (std::string_view(name) == other) {
