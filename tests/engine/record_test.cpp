@@ -55,6 +55,67 @@ TEST(Record, ASavedRecordIsCountedMemberByMember) {
     static_assert(SavesEveryMember<Ledger>());
 }
 
+// Each of these slips once compiled, and lost a member at every load.
+
+/// Inherits the list of its base, and adds a member that nothing saves.
+struct GrownLedger : Ledger {
+    int pages = 0;
+};
+
+/// Takes its base's list whole, and declares what it adds as unsaved.
+struct KeptLedger : Ledger {
+    ENGINE_UNSAVED(pages, int);
+};
+
+/// Lists one member in the place of another.
+struct TwiceListed {
+    int kept = 0;
+    int lost = 0;
+    ENGINE_FIELDS(TwiceListed, kept, kept)
+};
+
+/// Declares a listed member as unsaved, which would excuse one that is forgotten.
+struct MarkedAndListed {
+    ENGINE_UNSAVED(kept, int);
+    int forgotten = 0;
+    ENGINE_FIELDS(MarkedAndListed, kept)
+};
+
+/// Stands between `Flags` and a record that lists the member of `Flags`.
+struct MiddleFlags : Flags {
+    bool forgotten = false;
+};
+
+struct OverMiddle : MiddleFlags {
+    int owner = 0;
+    ENGINE_FIELDS(OverMiddle, owner, spent)
+};
+
+struct KeptMiddleFlags : Flags {
+    ENGINE_UNSAVED(note, int);
+};
+
+struct OverKeptMiddle : KeptMiddleFlags {
+    int owner = 0;
+    ENGINE_FIELDS(OverKeptMiddle, owner, spent)
+};
+
+TEST(Record, EverySlipOfASavedListIsSeen) {
+    using namespace Detail;
+    static_assert(!CountsEveryMember<GrownLedger, GrownLedger, BaseValue<Ledger>>(), "a member of the record itself");
+    static_assert(CountsEveryMember<KeptLedger, KeptLedger, BaseValue<Ledger>>());
+    static_assert(SavesEveryMember<KeptLedger>());
+    static_assert(!NoNameTwice<TwiceListed>() && NoNameTwice<Ledger>(), "a name listed twice");
+    static_assert(CountsEveryMember<MarkedAndListed, MarkedAndListed, AnyValue>(), "which the count alone misses");
+    static_assert(!MarksOnlyUnlisted<MarkedAndListed, MarkedAndListed, AnyValue>() &&
+                      MarksOnlyUnlisted<Ledger, Ledger, BaseValue<Flags>>(),
+                  "a mark on a listed member");
+    static_assert(!CountsEveryMember<OverMiddle, OverMiddle, BaseValue<Flags>>(), "a member of a base in between");
+    static_assert(MemberCount<OverMiddle>() == 2 && MemberCount<OverMiddle, BaseValue<Flags>>() == 3,
+                  "braces that cannot take the listed base whole open the class in between");
+    static_assert(SavesEveryMember<OverKeptMiddle>(), "what a class in between declares unsaved is not forgotten");
+}
+
 TEST(Record, IsWrittenInOrderWithDefaultsForWhatIsAbsent) {
     EXPECT_EQ(ToJson(Blade{}), R"({"name":"plain","length":0.9,"value":320,"maker":0,"metal":0,)"
                                R"("rotation":{"x":0,"y":0,"z":0,"w":0},"grip":{"wraps":3},"spares":[]})");
