@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/data/record_copy.h"
-#include "engine/core/data/saved_record.h"
 #include "engine/core/time.h"
 
 namespace Quorvane {
@@ -12,8 +11,7 @@ namespace {
 constexpr int kLastNoviceGrade = 4;
 
 static_assert(SavesEveryMember<SwordState>(), "Each member of a sword is copied to its saved copy, or live only.");
-static_assert(SharesFieldNames<SwordState, RodedSavedSword>(),
-              "Each field of a sword must be a field of its saved copy, of the same name and type.");
+static_assert(SharesEveryFieldName<SwordState, RodedSavedSword>());
 
 /// What passes unchanged between a sword and its record, in either direction. The place of a sword that is written
 /// back is the room's to give, its protections are merged, and its effects are copied whole, so that what the last blow
