@@ -1,9 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -130,8 +131,10 @@ consteval std::size_t TimesListed(std::string_view name) {
 
 template <class T>
 consteval bool NoNameTwice() {
-    for (std::size_t i = 0; i < FieldCount<T>(); ++i) {
-        if (TimesListed<T>(NameAt<T>(i)) > 1) {
+    std::array<std::string_view, FieldCount<T>()> names;
+    T::ListFields([&, next = std::size_t{0}](const char* name, auto) mutable { names[next++] = name; });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (std::ranges::find(names.begin(), names.begin() + i, names[i]) != names.begin() + i) {
             return false;
         }
     }
@@ -175,23 +178,19 @@ consteval bool TakesAnywhere() {
     }(std::make_index_sequence<MemberCount<Owner, First>()>());
 }
 
-/// How many members of `Owner` the list of `T` names, plus one for a base of `Owner` whose members it names in place.
-template <class T, class Owner>
-consteval std::size_t ListedParts() {
-    std::size_t members = 0;
-    bool base = false;
-    T::ListFields([&]<class Member>(const char*, Member) {
-        members += std::same_as<OwnerOf<Member>, Owner> ? 1 : 0;
-        base = base || kProperBase<OwnerOf<Member>, Owner>;
-    });
-    return members + (base ? 1 : 0);
-}
-
 template <class T, class Owner>
 consteval bool ListsABaseOf() {
     bool base = false;
     T::ListFields([&]<class Member>(const char*, Member) { base = base || kProperBase<OwnerOf<Member>, Owner>; });
     return base;
+}
+
+/// How many members of `Owner` the list of `T` names, plus one for a base of `Owner` whose members it names in place.
+template <class T, class Owner>
+consteval std::size_t ListedParts() {
+    std::size_t members = 0;
+    T::ListFields([&]<class Member>(const char*, Member) { members += std::same_as<OwnerOf<Member>, Owner> ? 1 : 0; });
+    return members + (ListsABaseOf<T, Owner>() ? 1 : 0);
 }
 
 /// Whether `Base` is the base of `Owner` nearest to it among those whose members the list of `T` names.
@@ -205,17 +204,14 @@ consteval bool NearestListedBase() {
     return nearest;
 }
 
-/// Whether the bases of `Owner` whose members the list of `T` names stand in one line, each derived from the next.
-template <class T, class Owner>
+/// Whether every base of `Owner` whose members the list of `T` names is `Nearest` or a base of it, so that they stand
+/// in one line.
+template <class T, class Owner, class Nearest>
 consteval bool ListedBasesInALine() {
     bool line = true;
     T::ListFields([&]<class Member>(const char*, Member) {
-        T::ListFields([&]<class Other>(const char*, Other) {
-            using Of = OwnerOf<Member>;
-            using OtherOf = OwnerOf<Other>;
-            const bool bases = kProperBase<Of, Owner> && kProperBase<OtherOf, Owner>;
-            line = line && (!bases || std::is_base_of_v<Of, OtherOf> || std::is_base_of_v<OtherOf, Of>);
-        });
+        using Of = OwnerOf<Member>;
+        line = line && (!kProperBase<Of, Owner> || std::is_base_of_v<Of, Nearest>);
     });
     return line;
 }
@@ -226,9 +222,21 @@ consteval bool CountsEveryMember() {
     return MemberCount<Owner, First>() == ListedParts<T, Owner>() + 2 * MarkCount<Owner, First>();
 }
 
+/// Tries the braces again only where a mark stands.
+template <class T, class Owner, class First, std::size_t Position>
+consteval bool ListedMarkAt() {
+    if constexpr (TakesAt<Owner, First, AnyValueButMark, Position>()) {
+        return false;
+    } else {
+        return TakesAt<Owner, First, ListedMarkValue<T>, Position>();
+    }
+}
+
 template <class T, class Owner, class First>
 consteval bool MarksOnlyUnlisted() {
-    return !TakesAnywhere<Owner, First, ListedMarkValue<T>>();
+    return []<std::size_t... Position>(std::index_sequence<Position...>) {
+        return !(ListedMarkAt<T, Owner, First, Position>() || ...);
+    }(std::make_index_sequence<MemberCount<Owner, First>()>());
 }
 
 /// Fails to compile, naming the member, where `Owner` bears a mark for `Name`.
@@ -249,6 +257,7 @@ consteval bool ListedOnce() {
     return true;
 }
 
+/// Counts the members of `Owner` against the list of `T`, from the braces' first value `First`.
 template <class T, class Owner, class First>
 consteval bool ChecksMembers() {
     static_assert(CountsEveryMember<T, Owner, First>(),
@@ -263,18 +272,20 @@ consteval bool ChecksMembers() {
     return true;
 }
 
+/// Checks one class whose members the list of `T` names, or `T` itself.
 template <class T, class Owner>
 consteval bool ListsEveryMemberOf() {
     static_assert(std::is_aggregate_v<Owner>,
                   "A saved record must be an aggregate, so that its members can be counted: give it no constructor, "
                   "no virtual function, and no private or protected member or base.");
-    static_assert(ListedBasesInALine<T, Owner>(),
-                  "A saved record lists the members of two bases that do not derive one from the other, and its "
-                  "members cannot be counted: give it a single line of bases.");
     if constexpr (ListsABaseOf<T, Owner>()) {
         T::ListFields([]<class Member>(const char*, Member) {
-            if constexpr (NearestListedBase<T, Owner, OwnerOf<Member>>()) {
-                static_assert(ChecksMembers<T, Owner, BaseValue<OwnerOf<Member>>>());
+            using Base = OwnerOf<Member>;
+            if constexpr (NearestListedBase<T, Owner, Base>()) {
+                static_assert(ListedBasesInALine<T, Owner, Base>(),
+                              "A saved record lists the members of two bases that do not derive one from the other, "
+                              "and its members cannot be counted: give it a single line of bases.");
+                static_assert(ChecksMembers<T, Owner, BaseValue<Base>>());
             }
         });
     } else {
