@@ -41,9 +41,9 @@ struct Flags {
 /// Lists the member of its base in place, and marks what it keeps for itself.
 struct Ledger : Flags {
     std::string owner;
-    ENGINE_UNSAVED std::vector<Blade> cache;
+    ENGINE_UNSAVED(cache, std::vector<Blade>);
     std::optional<std::vector<Quaternion>> turns;
-    ENGINE_UNSAVED bool dirty = false;
+    ENGINE_UNSAVED(dirty, bool) = false;
     ENGINE_FIELDS(Ledger, owner, spent, turns)
 };
 
@@ -53,6 +53,67 @@ TEST(Record, ASavedRecordIsCountedMemberByMember) {
     static_assert(MemberCount<Grip>() == 2 && ListedParts<Grip, Grip>() == 1, "what is not listed is seen");
     static_assert(MemberCount<Ledger>() == 7 && MarkCount<Ledger>() == 2 && ListedParts<Ledger, Ledger>() == 3);
     static_assert(SavesEveryMember<Ledger>());
+}
+
+// Each of these slips once compiled, and lost a member at every load.
+
+/// Inherits the list of its base, and adds a member that nothing saves.
+struct GrownLedger : Ledger {
+    int pages = 0;
+};
+
+/// Takes its base's list whole, and declares what it adds as unsaved.
+struct KeptLedger : Ledger {
+    ENGINE_UNSAVED(pages, int);
+};
+
+/// Lists one member in the place of another.
+struct TwiceListed {
+    int kept = 0;
+    int lost = 0;
+    ENGINE_FIELDS(TwiceListed, kept, kept)
+};
+
+/// Declares a listed member as unsaved, which would excuse one that is forgotten.
+struct MarkedAndListed {
+    ENGINE_UNSAVED(kept, int);
+    int forgotten = 0;
+    ENGINE_FIELDS(MarkedAndListed, kept)
+};
+
+/// Stands between `Flags` and a record that lists the member of `Flags`.
+struct MiddleFlags : Flags {
+    bool forgotten = false;
+};
+
+struct OverMiddle : MiddleFlags {
+    int owner = 0;
+    ENGINE_FIELDS(OverMiddle, owner, spent)
+};
+
+struct KeptMiddleFlags : Flags {
+    ENGINE_UNSAVED(note, int);
+};
+
+struct OverKeptMiddle : KeptMiddleFlags {
+    int owner = 0;
+    ENGINE_FIELDS(OverKeptMiddle, owner, spent)
+};
+
+TEST(Record, EverySlipOfASavedListIsSeen) {
+    using namespace Detail;
+    static_assert(!CountsEveryMember<GrownLedger, GrownLedger, BaseValue<Ledger>>(), "a member of the record itself");
+    static_assert(CountsEveryMember<KeptLedger, KeptLedger, BaseValue<Ledger>>());
+    static_assert(SavesEveryMember<KeptLedger>());
+    static_assert(!NoNameTwice<TwiceListed>() && NoNameTwice<Ledger>(), "a name listed twice");
+    static_assert(CountsEveryMember<MarkedAndListed, MarkedAndListed, AnyValue>(), "which the count alone misses");
+    static_assert(!MarksOnlyUnlisted<MarkedAndListed, MarkedAndListed, AnyValue>() &&
+                      MarksOnlyUnlisted<Ledger, Ledger, BaseValue<Flags>>(),
+                  "a mark on a listed member");
+    static_assert(!CountsEveryMember<OverMiddle, OverMiddle, BaseValue<Flags>>(), "a member of a base in between");
+    static_assert(MemberCount<OverMiddle>() == 2 && MemberCount<OverMiddle, BaseValue<Flags>>() == 3,
+                  "braces that cannot take the listed base whole open the class in between");
+    static_assert(SavesEveryMember<OverKeptMiddle>(), "what a class in between declares unsaved is not forgotten");
 }
 
 TEST(Record, IsWrittenInOrderWithDefaultsForWhatIsAbsent) {

@@ -1,4 +1,5 @@
 #include "engine/core/data/json.h"
+#include "engine/core/data/record.h"
 #include "engine/core/io/files.h"
 #include "model/progress/achievements.h"
 #include "model/run/strike_memory.h"
@@ -48,14 +49,26 @@ std::optional<std::string> FirstLoss(const JsonValue& old, const JsonValue& writ
     return same ? std::nullopt : std::optional(path);
 }
 
+/// Where two texts first differ, with a little of each from there.
+std::optional<std::string> FirstDifference(std::string_view one, std::string_view other) {
+    constexpr std::size_t kShown = 80;
+    if (one == other) {
+        return std::nullopt;
+    }
+    const std::size_t at = std::ranges::mismatch(one, other).in1 - one.begin();
+    return "at " + std::to_string(at) + ": " + std::string(one.substr(at, kShown)) + " | " +
+           std::string(other.substr(at, kShown));
+}
+
 /// Documents as an earlier build of the game wrote them: a run on its second day, with relics, consumables, today's
 /// relic flags, a sword on the rack and the memory of the last blow, and beside it the settings, the codex and the
-/// achievements.
+/// achievements. Beside them, "day_one" is a run on its first
+/// day with a sword of grade 5 on the anvil, one on the rack and the memory of a blow.
 class OldSaves : public SaveFixture {
 protected:
     OldSaves() {
         Files::CreateFolder(RodedSaveStore::Root());
-        for (const std::string_view name : {"run", "settings", "codex", "achievements"}) {
+        for (const std::string_view name : {"run", "day_one", "settings", "codex", "achievements"}) {
             Files::Replace(PathOf(name), Fixture(name));
         }
     }
@@ -98,6 +111,42 @@ TEST_F(OldSaves, ARunLoadsAsItWasSaved) {
     EXPECT_TRUE(saved.swords[1].broken);
     EXPECT_EQ(std::tuple(saved.swords[2].place, saved.swords[2].grade), std::tuple(Place::Anvil, 2));
     EXPECT_EQ(saved.swords[3].place, Place::Floor);
+}
+
+TEST_F(OldSaves, ARunOfTheLastBuildIsWrittenBackByteForByte) {
+    const RodedSavedRun saved = RodedSaveStore::Read<RodedSavedRun>("day_one").value();
+    ASSERT_TRUE(RodedSaveStore::Write("day_one", saved));
+    EXPECT_EQ(FirstDifference(Files::Read(PathOf("day_one")), Fixture("day_one")), std::nullopt);
+
+    ASSERT_EQ(saved.swords.size(), 3u);
+    const RodedSavedSword& anvil = saved.swords[0];
+    EXPECT_EQ(std::tuple(anvil.place, anvil.grade, anvil.value, anvil.strikes, anvil.heated, anvil.noviceReachedFive),
+              std::tuple(Place::Anvil, 5, 3600.0, 4, true, true));
+    EXPECT_EQ(std::tuple(anvil.effects.successes, anvil.effects.holdStreak), std::tuple(3, 1));
+    EXPECT_EQ(std::tuple(saved.swords[1].place, saved.swords[1].rack), std::tuple(Place::Rack, 1));
+    EXPECT_EQ(saved.campaign.value().Uses("chalk"), 2);
+}
+
+// A sword takes all that its saved copy holds of the rules, and gives it back as it was.
+TEST_F(OldSaves, EachSavedSwordPassesThroughALiveOneUnchanged) {
+    const RodedSavedRun saved = RodedSaveStore::Read<RodedSavedRun>("day_one").value();
+    std::vector<RodedSavedSword> swords = saved.swords;
+    swords.push_back(saved.memory.value().before);
+    for (const RodedSavedSword& original : swords) {
+        SwordState live;
+        original.Apply(live);
+        live.place = original.place;
+        RodedSavedSword again = RodedSavedSword::Capture(live);
+        again.rack = original.rack;
+        again.tribute = original.tribute;
+        again.active = original.active;
+        again.position = original.position;
+        again.rotation = original.rotation;
+        again.velocity = original.velocity;
+        again.angularVelocity = original.angularVelocity;
+        EXPECT_EQ(FirstLoss(JsonValue::Parse(ToJson(original)), JsonValue::Parse(ToJson(again))), std::nullopt)
+            << original.serial;
+    }
 }
 
 TEST_F(OldSaves, ARunsMemoryStillUndoesItsBlow) {

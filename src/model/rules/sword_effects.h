@@ -131,8 +131,8 @@ struct RodedSwordEffects {
     bool repairReady = false;
 
     // Not saved: what the last blow did, and whether "twinseal" asks the room for a copy.
-    ENGINE_UNSAVED std::vector<RodedProc> procs;
-    ENGINE_UNSAVED bool duplicateRequested = false;
+    ENGINE_UNSAVED(procs, std::vector<RodedProc>);
+    ENGINE_UNSAVED(duplicateRequested, bool) = false;
 
     ENGINE_FIELDS(RodedSwordEffects, successStreak, holdStreak, successes, glove, knot, brace, star, hold, goldReceipt,
                   temper, phoenix, coins, molds, elementUses, growthHolds, feverActivations, rageHolds, bellowsHits,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/data/fields.h"
 #include "model/rules/element.h"
 #include "model/rules/sword_effects.h"
 
@@ -61,7 +62,13 @@ struct SwordState {
     bool adReforgeUsed = false;
 
     /// Not saved: the ad pass keeps it warm.
-    bool passHeating = false;
+    ENGINE_UNSAVED(passHeating, bool) = false;
+
+    // What a saved sword copies by name; see "saved_sword.h".
+    ENGINE_FIELDS(SwordState, serial, grade, value, strikes, lastOutcome, resultStreak, heated, broken, element,
+                  effects, place, parkedSupply, supplyLandingSlot, debugSpawned, worldTree, seafood, funerary,
+                  visualParent, visualBranch, highestVisualGrade, noviceReachedFive, noviceRewindUsed,
+                  noviceRewindPending, rewindNextStrikeProtected, adReforgeOffered, adReforgeUsed)
 
     /// Makes it a new sword where it lies. Without a balance asset it is worth 320.
     void Renew(int number, const RodedEnhancementBalance* balance, const SwordLineage& lineage = {});

@@ -25,8 +25,14 @@ public:
     static constexpr std::array<std::string_view, 8> StarterRelicPool{"nail",   "seal", "coin",  "hold",
                                                                       "repair", "rage", "shard", "spark"};
 
+    // Neither is saved. The ad pass is public only so that the run stays an aggregate, whose members the build counts
+    // against its field list; only the rules of the ad pass use it.
+
     /// Tells this run from the next, and from itself loaded again.
-    Identity identity;
+    ENGINE_UNSAVED(identity, Identity);
+
+    /// Bound by `BindAdPass`.
+    ENGINE_UNSAVED(adPass, std::shared_ptr<RodedAdPassStore>);
 
     // The days of the contract.
 
@@ -170,8 +176,6 @@ private:
 
     /// Takes a retired relic out of the slots, for a refund.
     void RefundRelic(std::string_view id, int credits);
-
-    std::shared_ptr<RodedAdPassStore> adPass;
 };
 
 }  // namespace Quorvane

@@ -33,7 +33,7 @@ struct RodedOffer {
     ENGINE_FIELDS(RodedOffer, id, price, cap, sold, adRewardClaimed)
 
     /// A reroll may put the same relic in the same slot, yet that is another offer.
-    ENGINE_UNSAVED Identity identity;
+    ENGINE_UNSAVED(identity, Identity);
 
     bool Empty() const { return id.empty(); }
 };

@@ -10,28 +10,17 @@ namespace {
 
 constexpr int kLastNoviceGrade = 4;
 
-/// What passes unchanged between a sword and its record, in either direction.
+static_assert(SavesEveryMember<SwordState>(), "Each member of a sword is copied to its saved copy, or live only.");
+static_assert(SharesEveryFieldName<SwordState, RodedSavedSword>());
+
+/// What passes unchanged between a sword and its record, in either direction. The place of a sword that is written
+/// back is the room's to give, its protections are merged, and its effects are copied whole, so that what the last blow
+/// left in them unsaved does not outlive a rewind.
 template <class From, class To>
 void CopyRuleState(const From& from, To& to) {
-    to.serial = from.serial;
-    to.parkedSupply = from.parkedSupply;
-    to.supplyLandingSlot = from.supplyLandingSlot;
-    to.grade = from.grade;
-    to.strikes = from.strikes;
-    to.resultStreak = from.resultStreak;
-    to.visualParent = from.visualParent;
-    to.visualBranch = from.visualBranch;
-    to.highestVisualGrade = from.highestVisualGrade;
-    to.value = from.value;
-    to.worldTree = from.worldTree;
-    to.seafood = from.seafood;
-    to.funerary = from.funerary;
-    to.heated = from.heated;
-    to.broken = from.broken;
-    to.rewindNextStrikeProtected = from.rewindNextStrikeProtected;
-    to.debugSpawned = from.debugSpawned;
-    to.lastOutcome = from.lastOutcome;
-    to.element = from.element;
+    CopyFieldsByName(from, to,
+                     {"place", "effects", "noviceReachedFive", "noviceRewindUsed", "noviceRewindPending",
+                      "adReforgeOffered", "adReforgeUsed"});
     to.effects = SavedCopy(from.effects);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
 /// Lists the saved fields of a record or a component, once, inside its class:
 ///
 ///     struct Offer {
@@ -17,13 +21,16 @@
         ENGINE_EACH_FIELD(Type, __VA_ARGS__)            \
     }
 
-/// Marks a member that a saved record leaves out of its list on purpose, where the member is declared:
+/// Declares a member that a saved record leaves out of its list on purpose, with its name first and its type after:
 ///
-///     ENGINE_UNSAVED std::string label;
+///     ENGINE_UNSAVED(label, std::string);
+///     ENGINE_UNSAVED(dirty, bool) = false;
 ///
-/// It adds an empty member before the marked one, which takes no room.
-#define ENGINE_UNSAVED [[no_unique_address]] ::Engine::UnsavedMark ENGINE_MARK_NAME(__COUNTER__);
-#define ENGINE_MARK_NAME(number) ENGINE_JOIN(unsavedMark, number)
+/// It adds an empty member before the declared one, which takes no room and carries its name, so that the build can
+/// tell a member that is left out on purpose from one that is forgotten, and refuse a mark on a member that is listed.
+#define ENGINE_UNSAVED(name, ...)                                                       \
+    [[no_unique_address]] ::Engine::UnsavedMark<#name> ENGINE_JOIN(unsavedMark_, name); \
+    __VA_ARGS__ name
 #define ENGINE_JOIN(first, second) first##second
 
 /// The same for a class that adds fields to those its base has listed.
@@ -50,9 +57,23 @@
 
 namespace Engine {
 
-/// What `ENGINE_UNSAVED` leaves in a record. Its constructor keeps it from being an aggregate, so that braces cannot
-/// pass over it when the members of its record are counted.
+/// A name known to the compiler, such as that of a field.
+template <std::size_t Size>
+struct FieldName {
+    char text[Size]{};
+
+    constexpr FieldName() = default;
+    constexpr FieldName(const char (&name)[Size]) { std::copy_n(name, Size, text); }
+
+    constexpr std::string_view View() const { return {text, Size - 1}; }
+};
+
+/// What `ENGINE_UNSAVED` leaves in a record, named for the member after it. Its constructor keeps it from being an
+/// aggregate, so that braces cannot pass over it when the members of its record are counted.
+template <FieldName Name>
 struct UnsavedMark {
+    static constexpr std::string_view kName = Name.View();
+
     constexpr UnsavedMark() = default;
 };
 

@@ -7,9 +7,11 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/data/fields.h"
+#include "engine/core/data/saved_record.h"
 #include "engine/core/handle.h"
 
 namespace Engine {
@@ -78,11 +80,15 @@ T SavedCopy(const T& record) {
     return copy;
 }
 
-/// Copies each listed field of `from` into the listed field of `to` that has the same name and type. Fields without
-/// such a partner are left as they are; `SharesFieldNames` says at compile time that there are none.
+/// Copies each listed field of `from` into the listed field of `to` that has the same name and type, but those named in
+/// `except`. Fields without such a partner are left as they are; `SharesFieldNames` says at compile time that there are
+/// none.
 template <Record From, Record To>
-void CopyFieldsByName(const From& from, To& to) {
+void CopyFieldsByName(const From& from, To& to, std::initializer_list<std::string_view> except = {}) {
     From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::* source) {
+        if (std::ranges::find(except, name) != except.end()) {
+            return;
+        }
         To::ListFields([&]<class Target, class Of>(const char* other, Target Of::* target) {
             if constexpr (std::same_as<Value, Target>) {
                 if (std::string_view(name) == other) {
@@ -93,18 +99,56 @@ void CopyFieldsByName(const From& from, To& to) {
     });
 }
 
+namespace Detail {
+
+template <class To, class Value>
+constexpr bool ListsField(std::string_view name) {
+    bool found = false;
+    To::ListFields([&]<class Target, class Of>(const char* other, Target Of::*) {
+        found = found || (std::same_as<Value, Target> && name == other);
+    });
+    return found;
+}
+
+template <class From, class To>
+constexpr bool HasPartnerFor(std::string_view field) {
+    bool found = false;
+    From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::*) {
+        found = found || (field == name && ListsField<To, Value>(name));
+    });
+    return found;
+}
+
+/// Fails to compile, naming the field, where `To` has no partner for the field `Name` of `From`.
+template <class From, class To, FieldName Name>
+consteval bool HasPartner() {
+    static_assert(HasPartnerFor<From, To>(Name.View()),
+                  "A field that is copied by name has no field of the same name and type to go to: add one there, or "
+                  "leave the field out of the list that it is copied from.");
+    return true;
+}
+
+}  // namespace Detail
+
 /// Whether `To` lists a field of the same name and type for each field of `From` but those named in `except`.
 template <Record From, Record To>
 consteval bool SharesFieldNames(std::initializer_list<std::string_view> except = {}) {
     bool shared = true;
     From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::*) {
-        bool found = std::ranges::find(except, name) != except.end();
-        To::ListFields([&]<class Target, class Of>(const char* other, Target Of::*) {
-            found = found || (std::same_as<Value, Target> && std::string_view(name) == other);
-        });
-        shared = shared && found;
+        shared = shared && (std::ranges::find(except, name) != except.end() || Detail::ListsField<To, Value>(name));
     });
     return shared;
+}
+
+/// True, or a compile error that names a field of `From` that `To` lacks, or holds with another type.
+template <Record From, Record To>
+consteval bool SharesEveryFieldName() {
+    if constexpr (!SharesFieldNames<From, To>()) {
+        []<std::size_t... Index>(std::index_sequence<Index...>) {
+            static_assert((Detail::HasPartner<From, To, Detail::FieldNameAt<From, Index>()>() && ...));
+        }(std::make_index_sequence<Detail::FieldCount<From>()>());
+    }
+    return true;
 }
 
 }  // namespace Engine
