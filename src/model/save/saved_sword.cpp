@@ -1,6 +1,8 @@
 #include "model/save/saved_sword.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/core/data/record_copy.h"
 #include "engine/core/time.h"
@@ -13,14 +15,18 @@ constexpr int kLastNoviceGrade = 4;
 static_assert(SavesEveryMember<SwordState>(), "Each member of a sword is copied to its saved copy, or live only.");
 static_assert(SharesEveryFieldName<SwordState, RodedSavedSword>());
 
-/// What passes unchanged between a sword and its record, in either direction. The place of a sword that is written
-/// back is the room's to give, its protections are merged, and its effects are copied whole, so that what the last blow
-/// left in them unsaved does not outlive a rewind.
+/// The place of a sword that is written back is the room's to give, its protections are merged, and its effects are
+/// copied whole, so that what the last blow left in them unsaved does not outlive a rewind.
+constexpr std::array<std::string_view, 7> kCopiedApart{
+    "place",        "effects", "noviceReachedFive", "noviceRewindUsed", "noviceRewindPending", "adReforgeOffered",
+    "adReforgeUsed"};
+static_assert(ListsEachName<SwordState>(kCopiedApart) && ListsEachName<RodedSavedSword>(kCopiedApart),
+              "A field that the sword's saved copy takes apart must be a field of both.");
+
+/// What passes unchanged between a sword and its record, in either direction.
 template <class From, class To>
 void CopyRuleState(const From& from, To& to) {
-    CopyFieldsByName(from, to,
-                     {"place", "effects", "noviceReachedFive", "noviceRewindUsed", "noviceRewindPending",
-                      "adReforgeOffered", "adReforgeUsed"});
+    CopyFieldsByName(from, to, kCopiedApart);
     to.effects = SavedCopy(from.effects);
 }
 

@@ -83,8 +83,8 @@ T SavedCopy(const T& record) {
 /// Copies each listed field of `from` into the listed field of `to` that has the same name and type, but those named in
 /// `except`. Fields without such a partner are left as they are; `SharesFieldNames` says at compile time that there are
 /// none.
-template <Record From, Record To>
-void CopyFieldsByName(const From& from, To& to, std::initializer_list<std::string_view> except = {}) {
+template <Record From, Record To, class Names = std::initializer_list<std::string_view>>
+void CopyFieldsByName(const From& from, To& to, const Names& except = {}) {
     From::ListFields([&]<class Value, class Owner>(const char* name, Value Owner::* source) {
         if (std::ranges::find(except, name) != except.end()) {
             return;
@@ -138,6 +138,18 @@ consteval bool SharesFieldNames(std::initializer_list<std::string_view> except =
         shared = shared && (std::ranges::find(except, name) != except.end() || Detail::ListsField<To, Value>(name));
     });
     return shared;
+}
+
+/// Whether `T` lists each of `names`, such as those that a copy by name leaves out, so that a misspelt one is not
+/// copied after all.
+template <Record T, class Names>
+consteval bool ListsEachName(const Names& names) {
+    for (const std::string_view name : names) {
+        if (Detail::TimesListed<T>(name) != 1) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// True, or a compile error that names a field of `From` that `To` lacks, or holds with another type.
