@@ -17,9 +17,15 @@ static_assert(SharesEveryFieldName<SwordState, RodedSavedSword>());
 
 /// The place of a sword that is written back is the room's to give, its protections are merged, and its effects are
 /// copied whole, so that what the last blow left in them unsaved does not outlive a rewind.
-constexpr std::array<std::string_view, 7> kCopiedApart{
-    "place",        "effects", "noviceReachedFive", "noviceRewindUsed", "noviceRewindPending", "adReforgeOffered",
-    "adReforgeUsed"};
+constexpr auto kCopiedApart = std::to_array<std::string_view>({
+    "place",
+    "effects",
+    "noviceReachedFive",
+    "noviceRewindUsed",
+    "noviceRewindPending",
+    "adReforgeOffered",
+    "adReforgeUsed",
+});
 static_assert(ListsEachName<SwordState>(kCopiedApart) && ListsEachName<RodedSavedSword>(kCopiedApart),
               "A field that the sword's saved copy takes apart must be a field of both.");
 
