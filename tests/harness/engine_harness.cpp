@@ -4,6 +4,7 @@
 
 #include "engine/core/io/tasks.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 
 namespace Testing {
 
@@ -46,6 +47,7 @@ void EngineHarness::Step(int frames) {
 }
 
 void EngineHarness::StepBy(double seconds) {
+    DrawAwaitedFrame();
     ++framesRun;
     if (const std::optional<DisplayMode> request = Screen::TakeRequest()) {
         Screen::Report(*request);
@@ -60,6 +62,15 @@ void EngineHarness::StepBy(double seconds) {
         std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     Task::WaitForAll();
     ExcuseAbsentSteam(log);
+}
+
+// A window draws each frame that it steps, and what the game asks to prepare is drawn only in such frames. Frames here
+// are drawn on request, so one that a preparation waits on is drawn before the next is stepped, as a window would have
+// drawn it. It is left out of the longest frame, which counts drawing only where each frame is drawn.
+void EngineHarness::DrawAwaitedFrame() {
+    if (graphics && Graphics::AwaitsDraw()) {
+        graphics->DrawOffscreen();
+    }
 }
 
 void EngineHarness::Run(double seconds) {

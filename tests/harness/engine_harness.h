@@ -90,6 +90,8 @@ public:
     void Restart();
 
     /// Draws the last frame on request, with no display. The device is made on first use, so other tests need none.
+    /// Once there is one, a frame that the game's preparation of pictures waits on is drawn before the next is stepped,
+    /// so that a loading screen ends as it does in the window.
     Engine::GraphicsContext& Graphics() { return graphics ? *graphics : graphics.emplace(); }
 
     /// Over all launches.
@@ -107,6 +109,7 @@ public:
 
 private:
     void Start();
+    void DrawAwaitedFrame();
 
     HarnessOptions options;
     Engine::Program program;

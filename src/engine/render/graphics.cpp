@@ -20,6 +20,7 @@ struct State {
     std::vector<Handle<SceneObject>> preparations;
     std::size_t piecesLeft = 0;
     std::size_t mostPiecesLeft = 0;
+    bool drawnSinceFrameBegan = true;
     bool sceneCovered = false;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
@@ -66,8 +67,13 @@ std::vector<Handle<SceneObject>> TakePreparations() {
 }
 
 void ReportPreparation(std::size_t piecesLeft) {
+    state.drawnSinceFrameBegan = true;
     state.piecesLeft = piecesLeft;
     state.mostPiecesLeft = piecesLeft == 0 ? 0 : std::max(state.mostPiecesLeft, piecesLeft);
+}
+
+bool AwaitsDraw() {
+    return Preparing() && !state.drawnSinceFrameBegan;
 }
 
 void CoverScene() {
@@ -121,6 +127,7 @@ void SetDeviceName(std::string name) {
 }
 
 void BeginFrame() {
+    state.drawnSinceFrameBegan = false;
     state.draws.clear();
     state.sceneCovered = false;
     Overlay::Current().Clear();

@@ -57,9 +57,14 @@ void Prepare(Handle<SceneObject> root);
 bool Preparing();
 float PreparedShare();
 
-/// For the pipeline: what has been asked for since it last looked, and how many of its pieces are still to be drawn.
+/// For the pipeline: what has been asked for since it last looked, and, once in each frame that it draws, how many of
+/// its pieces are still to be drawn.
 std::vector<Handle<SceneObject>> TakePreparations();
 void ReportPreparation(std::size_t piecesLeft);
+
+/// Whether something asked for waits on the frame stepped last, which has not been drawn. A window draws every frame
+/// that it steps; a host that draws only on request must draw this one before it steps the next, or the wait goes on.
+bool AwaitsDraw();
 
 /// Says that in this frame the GUI covers the whole picture with something opaque, so that no camera need draw.
 void CoverScene();
