@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/data/record.h"
+#include "engine/core/log.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scene_object.h"
 
@@ -21,6 +22,7 @@ struct State {
     std::size_t piecesLeft = 0;
     std::size_t mostPiecesLeft = 0;
     bool drawnSinceFrameBegan = true;
+    bool undrawnFrameReported = false;
     bool sceneCovered = false;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
@@ -28,6 +30,12 @@ struct State {
 
 State state;
 std::string deviceName;
+
+void ClearFrame() {
+    state.draws.clear();
+    state.sceneCovered = false;
+    Overlay::Current().Clear();
+}
 
 }  // namespace
 
@@ -127,14 +135,19 @@ void SetDeviceName(std::string name) {
 }
 
 void BeginFrame() {
+    if (AwaitsDraw() && !std::exchange(state.undrawnFrameReported, true)) {
+        Log::Error(
+            "Pictures wait to be prepared, and the last frame was not drawn: what waits for their preparation, "
+            "such as a loading screen, waits until frames are drawn again.");
+    } else if (!Preparing()) {
+        state.undrawnFrameReported = false;
+    }
     state.drawnSinceFrameBegan = false;
-    state.draws.clear();
-    state.sceneCovered = false;
-    Overlay::Current().Clear();
+    ClearFrame();
 }
 
 void Reset() {
-    BeginFrame();
+    ClearFrame();
     state = {};
 }
 

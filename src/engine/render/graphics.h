@@ -64,6 +64,7 @@ void ReportPreparation(std::size_t piecesLeft);
 
 /// Whether something asked for waits on the frame stepped last, which has not been drawn. A window draws every frame
 /// that it steps; a host that draws only on request must draw this one before it steps the next, or the wait goes on.
+/// A frame that begins while this holds logs an error, once in each wait, so that the wait is seen at once.
 bool AwaitsDraw();
 
 /// Says that in this frame the GUI covers the whole picture with something opaque, so that no camera need draw.

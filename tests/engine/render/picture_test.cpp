@@ -531,6 +531,36 @@ TEST_F(Picture, TheWindowAnswersBetweenTheDrawsOfThePreparationAlone) {
     EXPECT_EQ(answers, 0);
 }
 
+// A host that steps frames without drawing them would keep a loading screen up for as long as the player waits. The
+// first frame that it steps past an undrawn one says so, once in each wait.
+TEST_F(Picture, AFrameSteppedPastAnUndrawnOneWhilePicturesWaitSaysSoOnce) {
+    SceneObject& root = CreateObject("Prepared");
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kGreen)).GetTransform().SetParent(&root.GetTransform());
+    const auto prepareDrawingEachFrame = [&] {
+        Graphics::Prepare(&root);
+        for (int frame = 0; Graphics::Preparing() && frame < 30; ++frame) {
+            harness.Step();
+            Draw();
+        }
+    };
+    prepareDrawingEachFrame();
+    ASSERT_FALSE(Graphics::Preparing());
+    EXPECT_THAT(harness.Problems(), testing::IsEmpty());
+
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kBlue)).GetTransform().SetParent(&root.GetTransform());
+    Graphics::Prepare(&root);
+    harness.Step();
+    EXPECT_TRUE(Graphics::AwaitsDraw());
+    harness.Step(3);
+    expectedProblems = 1;
+    EXPECT_THAT(harness.Problems(), testing::ElementsAre(testing::HasSubstr("the last frame was not drawn")));
+
+    prepareDrawingEachFrame();
+    EXPECT_FALSE(Graphics::AwaitsDraw());
+    harness.Step();
+    EXPECT_THAT(harness.Problems(), testing::SizeIs(1));
+}
+
 TEST_F(Picture, NothingIsPreparedWithoutAGraphicsContext) {
     SceneObject& root = CreateObject("Prepared");
     graphics.reset();
