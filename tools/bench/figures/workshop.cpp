@@ -87,11 +87,13 @@ const Figure kDrawCalls("room_draw_calls",
 const Figure kTriangles("room_triangles",
                         [](Stage& stage) { return HighestCount(stage, &FrameStatistics::triangles); });
 
-double MedianFrame(const std::function<void()>& frame) {
-    return MedianMilliseconds(kTimedFrames, frame);
+Measure MedianFrame(const Stage& stage) {
+    return [timed = stage.Rounds(1, kTimedFrames)](const std::function<void()>& frame) {
+        return MedianMilliseconds(timed, frame);
+    };
 }
 
-const Figure kFrame("room_frame_ms", [](Stage& stage) { return Busiest(stage, MedianFrame); });
+const Figure kFrame("room_frame_ms", [](Stage& stage) { return Busiest(stage, MedianFrame(stage)); });
 
 const Figure kLateDrawCalls("late_room_draw_calls", [](Stage& stage) {
     return Busiest(stage, LateInTheRun(stage), Count(stage, &FrameStatistics::drawCalls));
@@ -100,7 +102,7 @@ const Figure kLateDrawCalls("late_room_draw_calls", [](Stage& stage) {
 const Figure kLateFrame("late_room_frame_ms", [](Stage& stage) {
     Testing::GameHarness& game = LateInTheRun(stage);
     const RodedGhostMerchant& merchant = *FindComponent<RodedGhostMerchant>();
-    const double most = Busiest(stage, game, MedianFrame);
+    const double most = Busiest(stage, game, MedianFrame(stage));
     if (!merchant.Ready()) {
         throw std::runtime_error("The merchant left before the frames were timed.");
     }
