@@ -54,9 +54,7 @@ void PlayContract(Stage& stage, Testing::GameHarness& game) {
     Testing::Player player(game);
     const int firstDay = player.Run().round;
     while (!player.Run().finished) {
-        if (stage.Brief() && player.Run().round == firstDay + 1) {
-            player.Run().round = player.Run().ContractDeadline();
-        }
+        PassOverDays(stage, player.Run(), firstDay, player.Run().ContractDeadline());
         player.Run().missedTributes = 0;
         player.GetOnWithTheDay();
         stage.Graphics().DrawOffscreen();

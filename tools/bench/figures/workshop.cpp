@@ -43,12 +43,14 @@ double Busiest(Stage& stage, const Measure& measure) {
 }
 
 // Plays the days up to a late one, with the merchant in the room, every relic slot on the desk filled, the rack as full
-// as the day's swords allow, and one sword on the anvil.
+// as the day's swords allow, and one sword on the anvil. A brief stage plays only the first day and the eve of it.
 Testing::GameHarness& LateInTheRun(Stage& stage) {
     Testing::GameHarness& game = stage.Start({.scene = "workshop"});
     Testing::Player player(game);
     player.StartGame();
+    const int firstDay = player.Run().round;
     while (player.Run().round < kLateDay) {
+        PassOverDays(stage, player.Run(), firstDay, kLateDay - 1);
         player.Run().missedTributes = 0;
         player.GetOnWithTheDay();
     }
