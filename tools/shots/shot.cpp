@@ -13,8 +13,8 @@ constexpr int kBriefShrinking = 4;
 void Shoot::Save(const Image& image, std::string_view moment) const {
     std::filesystem::create_directories(folder);
     const std::string path = fmt::format("{}/{}{}{}.png", folder, name, moment.empty() ? "" : "-", moment);
-    const int shrinking = Brief() ? std::max(1, std::min({kBriefShrinking, image.width, image.height})) : 1;
-    if (!Shrunk(image, shrinking).SavePng(path)) {
+    const bool shrink = Brief() && std::min(image.width, image.height) >= kBriefShrinking;
+    if (!(shrink ? Shrunk(image, kBriefShrinking).SavePng(path) : image.SavePng(path))) {
         throw std::runtime_error(path + " cannot be written");
     }
     fmt::print("{}\n", path);
