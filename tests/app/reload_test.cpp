@@ -13,9 +13,11 @@ using testing::HasSubstr;
 
 class Reload;
 
-/// One way in which the game loads its scene again, from a run on its first morning.
+/// One way in which the game loads its scene again, from a run on its first morning: `lead` plays up to the moment, if
+/// it takes any play, and `reload` is what the player does then.
 struct ReloadWay {
     std::string_view name;
+    void (*lead)(Reload& test);
     void (*reload)(Reload& test);
 
     /// What the way logs on its way, if anything.
@@ -48,15 +50,15 @@ public:
         }
     }
 
-    static void FinishAWonContract(Reload& test) {
+    static void WinTheContract(Reload& test) {
         ContinueFromEditedSave(
             test.harness, [](RodedSavedRun& saved) { saved.campaign->round = saved.campaign->ContractDeadline(); });
         OfferTribute(test.player);
         RingBell(test.player);
         WaitForStage(test.player, "Victory");
         test.harness.Run(2);
-        test.Choose("ending.return");
     }
+    static void FinishTheContract(Reload& test) { test.Choose("ending.return"); }
 
     static void LoseAtTheThirdMark(Reload& test) {
         test.DropRelics();
@@ -65,29 +67,33 @@ public:
         RingBell(test.player);
         test.player.WaitUntil([] { return Dragon().ResultVisible(); }, "the end");
         test.harness.Run(3);
-        test.harness.Click();
     }
+    static void LeaveTheEnd(Reload& test) { test.harness.Click(); }
 
     static void ReturnToTheTitle(Reload& test) { test.ChooseInMenu({"returnTitle", "confirm"}); }
     static void Restart(Reload& test) { test.ChooseInMenu({"restart", "confirm"}); }
 
-    static void RetryFromTheRecoveryPage(Reload& test) {
+    static void FailInAStrike(Reload& test) {
         test.player.BringToAnvil();
         const Subscription saboteur =
             test.Room().StrikeResolved.Subscribe([](const RodedStrikeResult&) { throw std::logic_error("broken"); });
         test.harness.Click();
         test.harness.Run(20);
         ASSERT_TRUE(test.Room().StartRecoveryRequired());
-        test.Choose("startup.retry");
     }
+    static void Retry(Reload& test) { test.Choose("startup.retry"); }
 };
 
 TEST_P(Reload, TheNextStartReachesTheTitleAndPlay) {
     problemsExpected = true;
-    const Handle<Workshop> first(&Room());
+    if (GetParam().lead) {
+        GetParam().lead(*this);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    const Handle<Workshop> before(&Room());
     GetParam().reload(*this);
     ASSERT_FALSE(HasFatalFailure());
-    player.WaitUntil([&] { return !first; }, "the scene to be loaded again");
+    player.WaitUntil([&] { return !before; }, "the scene to be loaded again");
     player.StartGame();
     EXPECT_TRUE(Room().GameplayInitialized());
     EXPECT_FALSE(Graphics::Preparing());
@@ -98,14 +104,14 @@ TEST_P(Reload, TheNextStartReachesTheTitleAndPlay) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, Reload,
-                         testing::Values(ReloadWay{"AWonContractFinished", &Reload::FinishAWonContract},
-                                         ReloadWay{"ARunLostAtTheThirdMark", &Reload::LoseAtTheThirdMark},
-                                         ReloadWay{"TheMenuBackToTheTitle", &Reload::ReturnToTheTitle},
-                                         ReloadWay{"TheMenuRestart", &Reload::Restart},
-                                         ReloadWay{"TheRecoveryPageRetry", &Reload::RetryFromTheRecoveryPage,
-                                                   "saved run retained."}),
-                         [](const testing::TestParamInfo<ReloadWay>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Reload,
+    testing::Values(ReloadWay{"AWonContractFinished", &Reload::WinTheContract, &Reload::FinishTheContract},
+                    ReloadWay{"ARunLostAtTheThirdMark", &Reload::LoseAtTheThirdMark, &Reload::LeaveTheEnd},
+                    ReloadWay{"TheMenuBackToTheTitle", nullptr, &Reload::ReturnToTheTitle},
+                    ReloadWay{"TheMenuRestart", nullptr, &Reload::Restart},
+                    ReloadWay{"TheRecoveryPageRetry", &Reload::FailInAStrike, &Reload::Retry, "saved run retained."}),
+    [](const testing::TestParamInfo<ReloadWay>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Testing
