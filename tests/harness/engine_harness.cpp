@@ -79,7 +79,7 @@ void EngineHarness::Run(double seconds) {
 
 bool EngineHarness::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
     for (int framesLeft = RoundToInt(mostSeconds / options.frameSeconds); !condition(); --framesLeft) {
-        if (framesLeft == 0) {
+        if (framesLeft == 0 || Graphics::PreparationStalled()) {
             return false;
         }
         Step();

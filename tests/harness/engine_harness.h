@@ -58,7 +58,9 @@ public:
     /// One frame of another length, such as a hitch.
     void StepBy(double seconds);
 
-    /// These count real time, which goes on at any time scale. `RunUntil` is false when the time ran out first.
+    /// These count real time, which goes on at any time scale. `RunUntil` is false when the time ran out first, or as
+    /// soon as the preparation of pictures stalls, as it does on a device that the harness does not own and so never
+    /// draws with.
     void Run(double seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds = 30);
 

@@ -22,7 +22,8 @@ struct State {
     std::size_t piecesLeft = 0;
     std::size_t mostPiecesLeft = 0;
     bool drawnSinceFrameBegan = true;
-    bool undrawnFrameReported = false;
+    bool stalled = false;
+    bool stallReported = false;
     bool sceneCovered = false;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
@@ -76,12 +77,17 @@ std::vector<Handle<SceneObject>> TakePreparations() {
 
 void ReportPreparation(std::size_t piecesLeft) {
     state.drawnSinceFrameBegan = true;
+    state.stalled = false;
     state.piecesLeft = piecesLeft;
     state.mostPiecesLeft = piecesLeft == 0 ? 0 : std::max(state.mostPiecesLeft, piecesLeft);
 }
 
 bool AwaitsDraw() {
     return Preparing() && !state.drawnSinceFrameBegan;
+}
+
+bool PreparationStalled() {
+    return Preparing() && state.stalled;
 }
 
 void CoverScene() {
@@ -135,12 +141,13 @@ void SetDeviceName(std::string name) {
 }
 
 void BeginFrame() {
-    if (AwaitsDraw() && !std::exchange(state.undrawnFrameReported, true)) {
+    state.stalled = AwaitsDraw();
+    if (state.stalled && !std::exchange(state.stallReported, true)) {
         Log::Error(
             "Pictures wait to be prepared, and the last frame was not drawn: what waits for their preparation, "
             "such as a loading screen, waits until frames are drawn again.");
     } else if (!Preparing()) {
-        state.undrawnFrameReported = false;
+        state.stallReported = false;
     }
     state.drawnSinceFrameBegan = false;
     ClearFrame();

@@ -64,8 +64,12 @@ void ReportPreparation(std::size_t piecesLeft);
 
 /// Whether something asked for waits on the frame stepped last, which has not been drawn. A window draws every frame
 /// that it steps; a host that draws only on request must draw this one before it steps the next, or the wait goes on.
-/// A frame that begins while this holds logs an error, once in each wait, so that the wait is seen at once.
 bool AwaitsDraw();
+
+/// Whether this frame began while that held, and nothing has been drawn since: whatever waits for the preparation, such
+/// as a loading screen, waits in vain until the host draws. The first such frame of a wait logs an error, so that the
+/// wait is seen at once.
+bool PreparationStalled();
 
 /// Says that in this frame the GUI covers the whole picture with something opaque, so that no camera need draw.
 void CoverScene();

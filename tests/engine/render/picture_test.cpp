@@ -551,14 +551,28 @@ TEST_F(Picture, AFrameSteppedPastAnUndrawnOneWhilePicturesWaitSaysSoOnce) {
     Graphics::Prepare(&root);
     harness.Step();
     EXPECT_TRUE(Graphics::AwaitsDraw());
+    EXPECT_FALSE(Graphics::PreparationStalled());
     harness.Step(3);
+    EXPECT_TRUE(Graphics::PreparationStalled());
     expectedProblems = 1;
     EXPECT_THAT(harness.Problems(), testing::ElementsAre(testing::HasSubstr("the last frame was not drawn")));
 
     prepareDrawingEachFrame();
     EXPECT_FALSE(Graphics::AwaitsDraw());
+    EXPECT_FALSE(Graphics::PreparationStalled());
     harness.Step();
     EXPECT_THAT(harness.Problems(), testing::SizeIs(1));
+}
+
+// The harness draws only with a device of its own, so a wait on this one's pictures gives up at once.
+TEST_F(Picture, AHarnessWithoutADeviceOfItsOwnWaitsNoLongerForADrawThatItCannotMake) {
+    SceneObject& root = CreateObject("Prepared");
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kGreen)).GetTransform().SetParent(&root.GetTransform());
+    Graphics::Prepare(&root);
+    const int framesBefore = harness.FramesRun();
+    EXPECT_FALSE(harness.RunUntil([] { return !Graphics::Preparing(); }, 30));
+    EXPECT_EQ(harness.FramesRun() - framesBefore, 2) << "One frame to leave undrawn, and one to find it so";
+    expectedProblems = 1;
 }
 
 TEST_F(Picture, NothingIsPreparedWithoutAGraphicsContext) {
