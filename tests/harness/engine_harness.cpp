@@ -4,6 +4,7 @@
 
 #include "engine/core/io/tasks.h"
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 
 namespace Testing {
 
@@ -46,6 +47,7 @@ void EngineHarness::Step(int frames) {
 }
 
 void EngineHarness::StepBy(double seconds) {
+    DrawAwaitedFrame();
     ++framesRun;
     if (const std::optional<DisplayMode> request = Screen::TakeRequest()) {
         Screen::Report(*request);
@@ -62,13 +64,22 @@ void EngineHarness::StepBy(double seconds) {
     ExcuseAbsentSteam(log);
 }
 
+// A window draws each frame that it steps, and what the game asks to prepare is drawn only in such frames. Frames here
+// are drawn on request, so one that a preparation waits on is drawn before the next is stepped, as a window would have
+// drawn it. It is left out of the longest frame, which counts drawing only where each frame is drawn.
+void EngineHarness::DrawAwaitedFrame() {
+    if (graphics && Graphics::AwaitsDraw()) {
+        graphics->DrawOffscreen();
+    }
+}
+
 void EngineHarness::Run(double seconds) {
     Step(RoundToInt(seconds / options.frameSeconds));
 }
 
 bool EngineHarness::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
     for (int framesLeft = RoundToInt(mostSeconds / options.frameSeconds); !condition(); --framesLeft) {
-        if (framesLeft == 0) {
+        if (framesLeft == 0 || Graphics::PreparationStalled()) {
             return false;
         }
         Step();

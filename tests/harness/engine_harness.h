@@ -58,7 +58,9 @@ public:
     /// One frame of another length, such as a hitch.
     void StepBy(double seconds);
 
-    /// These count real time, which goes on at any time scale. `RunUntil` is false when the time ran out first.
+    /// These count real time, which goes on at any time scale. `RunUntil` is false when the time ran out first, or as
+    /// soon as the preparation of pictures stalls, as it does on a device that the harness does not own and so never
+    /// draws with.
     void Run(double seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds = 30);
 
@@ -90,6 +92,8 @@ public:
     void Restart();
 
     /// Draws the last frame on request, with no display. The device is made on first use, so other tests need none.
+    /// Once there is one, a frame that the game's preparation of pictures waits on is drawn before the next is stepped,
+    /// so that a loading screen ends as it does in the window.
     Engine::GraphicsContext& Graphics() { return graphics ? *graphics : graphics.emplace(); }
 
     /// Over all launches.
@@ -107,6 +111,7 @@ public:
 
 private:
     void Start();
+    void DrawAwaitedFrame();
 
     HarnessOptions options;
     Engine::Program program;

@@ -1,6 +1,9 @@
 #include "bench/figure.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "model/run/campaign.h"
 
 namespace Tools {
 namespace {
@@ -30,6 +33,12 @@ double MedianMilliseconds(int runs, const std::function<void()>& work, const std
     }
     std::ranges::sort(times);
     return times.at(times.size() / 2);
+}
+
+void PassOverDays(const Stage& stage, Quorvane::RodedCampaign& run, int firstDay, int day) {
+    if (stage.Brief() && run.round == firstDay + 1) {
+        run.round = std::max(run.round, day);
+    }
 }
 
 double FrameMilliseconds(Stage& stage, Testing::EngineHarness& game) {

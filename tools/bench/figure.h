@@ -3,6 +3,10 @@
 #include "common/listed.h"
 #include "common/stage.h"
 
+namespace Quorvane {
+class RodedCampaign;
+}
+
 namespace Tools {
 
 /// One line of scripts/bench. Any file under tools/bench adds its own, with the unit in the name:
@@ -19,5 +23,9 @@ double MedianMilliseconds(int runs, const std::function<void()>& work, const std
 
 /// The same for a whole frame of the game, stepped and drawn.
 double FrameMilliseconds(Stage& stage, Testing::EngineHarness& game);
+
+/// On a brief stage, once the run is a day past `firstDay`, makes that day `day`, so that the days between are not
+/// played. Call it before each thing that the player does.
+void PassOverDays(const Stage& stage, Quorvane::RodedCampaign& run, int firstDay, int day);
 
 }  // namespace Tools

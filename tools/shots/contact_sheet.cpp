@@ -90,13 +90,16 @@ bool TakeSheet(Shoot& shoot, std::span<const std::string> models, const Portrait
     return std::ranges::all_of(cards, [](const Card& card) { return card.picture != nullptr; });
 }
 
+// Every model is still shown on a brief shoot, but as a small picture.
+constexpr PortraitView kBriefView{.width = 48, .height = 48};
+
 const Shot kEveryModel("models", [](Shoot& shoot) {
     std::map<std::string, std::vector<std::string>> folders;
     for (const std::string& model : FindModels("*")) {
         folders[std::filesystem::path(model).parent_path().filename()].push_back(model);
     }
     for (const auto& [folder, models] : folders) {
-        TakeContactSheets(shoot, models, {}, folder);
+        TakeContactSheets(shoot, models, shoot.Brief() ? kBriefView : PortraitView{}, folder);
     }
 });
 

@@ -18,12 +18,15 @@ struct Options {
     std::string fileName;
     PortraitView view;
     bool list = false;
+    bool brief = false;
 };
 
 void Describe(CLI::App& parser, Options& options) {
     parser.add_option("DIR", options.folder, "Where the pictures go");
     parser.add_option("NAME", options.names, "Shots to take, or globs of them (default: all)");
     parser.add_flag("--list", options.list, "Print the names of the shots");
+    parser.add_flag("--brief", options.brief,
+                    "Each shot in its shortest form, as CI runs it, with small pictures and fewer of them");
     parser.add_option("--sheet", options.sheet, "Instead, a contact sheet of these folders or globs of models");
     parser.add_option("--portrait", options.portrait, "Instead, the model at this resource path on a clear background");
     parser.add_option("--as", options.fileName, "The name of the sheet's or the portrait's file, without \".png\"");
@@ -38,7 +41,7 @@ void TakeShots(const Options& options) {
     bool complete = true;
     for (const Shot* shot : Shot::Matching(options.names)) {
         complete &= Attempt(shot->name, [&] {
-            Shoot shoot(options.folder, shot->name);
+            Shoot shoot(options.folder, shot->name, options.brief);
             shot->run(shoot);
         });
     }

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
+#include "shots/shot.h"
 
 namespace Tools {
 namespace {
@@ -117,21 +118,6 @@ Image Inked(const Image& image) {
     return inked;
 }
 
-Image Shrunk(const Image& large) {
-    constexpr int kSamples = kOversampling * kOversampling;
-    Image small(large.width / kOversampling, large.height / kOversampling);
-    for (int y = 0; y < small.height; ++y) {
-        for (int x = 0; x < small.width; ++x) {
-            Color sum = kClear;
-            for (int i = 0; i < kSamples; ++i) {
-                sum = sum + large.Pixel(x * kOversampling + i % kOversampling, y * kOversampling + i / kOversampling);
-            }
-            small.SetPixel(x, y, sum * (1.0f / kSamples));
-        }
-    }
-    return small;
-}
-
 }  // namespace
 
 Portrait TakePortrait(Stage& stage, const std::string& model, const PortraitView& view) {
@@ -142,7 +128,7 @@ Portrait TakePortrait(Stage& stage, const std::string& model, const PortraitView
     AddLights(seen, rotation);
     Camera& camera = AddCamera(seen, rotation, view);
     const Image large = stage.Graphics().Photograph(camera, view.width * kOversampling, view.height * kOversampling);
-    return {Shrunk(Inked(large)), Measure(subject, {}).Size(), CountTriangles(subject)};
+    return {Shrunk(Inked(large), kOversampling), Measure(subject, {}).Size(), CountTriangles(subject)};
 }
 
 }  // namespace Tools

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/data/record.h"
+#include "engine/core/log.h"
 #include "engine/render/overlay.h"
 #include "engine/scene/scene_object.h"
 
@@ -20,6 +21,9 @@ struct State {
     std::vector<Handle<SceneObject>> preparations;
     std::size_t piecesLeft = 0;
     std::size_t mostPiecesLeft = 0;
+    bool drawnSinceFrameBegan = true;
+    bool stalled = false;
+    bool stallReported = false;
     bool sceneCovered = false;
     std::vector<QualityLevel> levels;
     std::size_t level = 0;
@@ -27,6 +31,12 @@ struct State {
 
 State state;
 std::string deviceName;
+
+void ClearFrame() {
+    state.draws.clear();
+    state.sceneCovered = false;
+    Overlay::Current().Clear();
+}
 
 }  // namespace
 
@@ -66,8 +76,18 @@ std::vector<Handle<SceneObject>> TakePreparations() {
 }
 
 void ReportPreparation(std::size_t piecesLeft) {
+    state.drawnSinceFrameBegan = true;
+    state.stalled = false;
     state.piecesLeft = piecesLeft;
     state.mostPiecesLeft = piecesLeft == 0 ? 0 : std::max(state.mostPiecesLeft, piecesLeft);
+}
+
+bool AwaitsDraw() {
+    return Preparing() && !state.drawnSinceFrameBegan;
+}
+
+bool PreparationStalled() {
+    return Preparing() && state.stalled;
 }
 
 void CoverScene() {
@@ -121,13 +141,20 @@ void SetDeviceName(std::string name) {
 }
 
 void BeginFrame() {
-    state.draws.clear();
-    state.sceneCovered = false;
-    Overlay::Current().Clear();
+    state.stalled = AwaitsDraw();
+    if (state.stalled && !std::exchange(state.stallReported, true)) {
+        Log::Error(
+            "Pictures wait to be prepared, and the last frame was not drawn: what waits for their preparation, "
+            "such as a loading screen, waits until frames are drawn again.");
+    } else if (!Preparing()) {
+        state.stallReported = false;
+    }
+    state.drawnSinceFrameBegan = false;
+    ClearFrame();
 }
 
 void Reset() {
-    BeginFrame();
+    ClearFrame();
     state = {};
 }
 

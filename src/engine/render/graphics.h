@@ -57,9 +57,19 @@ void Prepare(Handle<SceneObject> root);
 bool Preparing();
 float PreparedShare();
 
-/// For the pipeline: what has been asked for since it last looked, and how many of its pieces are still to be drawn.
+/// For the pipeline: what has been asked for since it last looked, and, once in each frame that it draws, how many of
+/// its pieces are still to be drawn.
 std::vector<Handle<SceneObject>> TakePreparations();
 void ReportPreparation(std::size_t piecesLeft);
+
+/// Whether something asked for waits on the frame stepped last, which has not been drawn. A window draws every frame
+/// that it steps; a host that draws only on request must draw this one before it steps the next, or the wait goes on.
+bool AwaitsDraw();
+
+/// Whether this frame began while that held, and nothing has been drawn since: whatever waits for the preparation, such
+/// as a loading screen, waits in vain until the host draws. The first such frame of a wait logs an error, so that the
+/// wait is seen at once.
+bool PreparationStalled();
 
 /// Says that in this frame the GUI covers the whole picture with something opaque, so that no camera need draw.
 void CoverScene();

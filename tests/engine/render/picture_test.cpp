@@ -531,6 +531,50 @@ TEST_F(Picture, TheWindowAnswersBetweenTheDrawsOfThePreparationAlone) {
     EXPECT_EQ(answers, 0);
 }
 
+// A host that steps frames without drawing them would keep a loading screen up for as long as the player waits. The
+// first frame that it steps past an undrawn one says so, once in each wait.
+TEST_F(Picture, AFrameSteppedPastAnUndrawnOneWhilePicturesWaitSaysSoOnce) {
+    SceneObject& root = CreateObject("Prepared");
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kGreen)).GetTransform().SetParent(&root.GetTransform());
+    const auto prepareDrawingEachFrame = [&] {
+        Graphics::Prepare(&root);
+        for (int frame = 0; Graphics::Preparing() && frame < 30; ++frame) {
+            harness.Step();
+            Draw();
+        }
+    };
+    prepareDrawingEachFrame();
+    ASSERT_FALSE(Graphics::Preparing());
+    EXPECT_THAT(harness.Problems(), testing::IsEmpty());
+
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kBlue)).GetTransform().SetParent(&root.GetTransform());
+    Graphics::Prepare(&root);
+    harness.Step();
+    EXPECT_TRUE(Graphics::AwaitsDraw());
+    EXPECT_FALSE(Graphics::PreparationStalled());
+    harness.Step(3);
+    EXPECT_TRUE(Graphics::PreparationStalled());
+    expectedProblems = 1;
+    EXPECT_THAT(harness.Problems(), testing::ElementsAre(testing::HasSubstr("the last frame was not drawn")));
+
+    prepareDrawingEachFrame();
+    EXPECT_FALSE(Graphics::AwaitsDraw());
+    EXPECT_FALSE(Graphics::PreparationStalled());
+    harness.Step();
+    EXPECT_THAT(harness.Problems(), testing::SizeIs(1));
+}
+
+// The harness draws only with a device of its own, so a wait on this one's pictures gives up at once.
+TEST_F(Picture, AHarnessWithoutADeviceOfItsOwnWaitsNoLongerForADrawThatItCannotMake) {
+    SceneObject& root = CreateObject("Prepared");
+    Place(Primitive::Cube, {0, 0, -5}, Flat(kGreen)).GetTransform().SetParent(&root.GetTransform());
+    Graphics::Prepare(&root);
+    const int framesBefore = harness.FramesRun();
+    EXPECT_FALSE(harness.RunUntil([] { return !Graphics::Preparing(); }, 30));
+    EXPECT_EQ(harness.FramesRun() - framesBefore, 2) << "One frame to leave undrawn, and one to find it so";
+    expectedProblems = 1;
+}
+
 TEST_F(Picture, NothingIsPreparedWithoutAGraphicsContext) {
     SceneObject& root = CreateObject("Prepared");
     graphics.reset();

@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kIdleFrames = 600;
 constexpr int kReloads = 20;
+constexpr int kBriefReloads = 2;
 constexpr int kFeverBlows = 4;
 
 double MillisecondsSince(Clock::time_point start) {
@@ -47,10 +48,13 @@ double ResidentMegabytes() {
     return Megabytes("VmRSS:");
 }
 
-// Draws a frame after each thing it does, so that all that is seen gets to the graphics device.
+// Draws a frame after each thing it does, so that all that is seen gets to the graphics device. On a brief stage the
+// first day leads straight to the last, which still ends the contract as the player would.
 void PlayContract(Stage& stage, Testing::GameHarness& game) {
     Testing::Player player(game);
+    const int firstDay = player.Run().round;
     while (!player.Run().finished) {
+        PassOverDays(stage, player.Run(), firstDay, player.Run().ContractDeadline());
         player.Run().missedTributes = 0;
         player.GetOnWithTheDay();
         stage.Graphics().DrawOffscreen();
@@ -138,7 +142,7 @@ const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
     reload();
     PlayContract(stage, game);
     Testing::Player(game).Room().DiscardSavedRun();
-    for (int count = 0; count < kReloads; ++count) {
+    for (int count = 0; count < stage.Rounds(kBriefReloads, kReloads); ++count) {
         reload();
     }
     return ResidentMegabytes() / first - 1;

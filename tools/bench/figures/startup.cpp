@@ -21,9 +21,9 @@ std::string GameProgram() {
 
 // From the start of the process to the moment that play can begin, in the program itself with no display, on a data
 // folder that has never been used. The first launch only fills the disk cache.
-const Figure kStartUp("startup_ms", [](Stage&) {
+const Figure kStartUp("startup_ms", [](Stage& stage) {
     std::vector<double> times;
-    for (int launch = 0; launch <= kLaunches; ++launch) {
+    for (int launch = 0; launch <= stage.Rounds(1, kLaunches); ++launch) {
         const Testing::TemporaryFolder data;
         const Clock::time_point started = Clock::now();
         ChildProcess game(GameProgram(), {"--data-dir", data.Path()}, kUnseen, ChildProcess::Piped::Errors);

@@ -43,12 +43,14 @@ double Busiest(Stage& stage, const Measure& measure) {
 }
 
 // Plays the days up to a late one, with the merchant in the room, every relic slot on the desk filled, the rack as full
-// as the day's swords allow, and one sword on the anvil.
+// as the day's swords allow, and one sword on the anvil. A brief stage plays only the first day and the eve of it.
 Testing::GameHarness& LateInTheRun(Stage& stage) {
     Testing::GameHarness& game = stage.Start({.scene = "workshop"});
     Testing::Player player(game);
     player.StartGame();
+    const int firstDay = player.Run().round;
     while (player.Run().round < kLateDay) {
+        PassOverDays(stage, player.Run(), firstDay, kLateDay - 1);
         player.Run().missedTributes = 0;
         player.GetOnWithTheDay();
     }
@@ -87,11 +89,13 @@ const Figure kDrawCalls("room_draw_calls",
 const Figure kTriangles("room_triangles",
                         [](Stage& stage) { return HighestCount(stage, &FrameStatistics::triangles); });
 
-double MedianFrame(const std::function<void()>& frame) {
-    return MedianMilliseconds(kTimedFrames, frame);
+Measure MedianFrame(const Stage& stage) {
+    return [timed = stage.Rounds(1, kTimedFrames)](const std::function<void()>& frame) {
+        return MedianMilliseconds(timed, frame);
+    };
 }
 
-const Figure kFrame("room_frame_ms", [](Stage& stage) { return Busiest(stage, MedianFrame); });
+const Figure kFrame("room_frame_ms", [](Stage& stage) { return Busiest(stage, MedianFrame(stage)); });
 
 const Figure kLateDrawCalls("late_room_draw_calls", [](Stage& stage) {
     return Busiest(stage, LateInTheRun(stage), Count(stage, &FrameStatistics::drawCalls));
@@ -100,7 +104,7 @@ const Figure kLateDrawCalls("late_room_draw_calls", [](Stage& stage) {
 const Figure kLateFrame("late_room_frame_ms", [](Stage& stage) {
     Testing::GameHarness& game = LateInTheRun(stage);
     const RodedGhostMerchant& merchant = *FindComponent<RodedGhostMerchant>();
-    const double most = Busiest(stage, game, MedianFrame);
+    const double most = Busiest(stage, game, MedianFrame(stage));
     if (!merchant.Ready()) {
         throw std::runtime_error("The merchant left before the frames were timed.");
     }

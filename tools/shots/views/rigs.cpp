@@ -16,7 +16,7 @@ constexpr double kSettleSeconds = 1;
 constexpr double kAwakeSeconds = 0.12;
 
 // Each form that carries a rig, in the evolution review, still and 0.12 s after an awakening, from one camera. Files
-// are named by the form's id: "rig-NN-rest.png" and "rig-NN-awake.png".
+// are named by the form's id: "rig-NN-rest.png" and "rig-NN-awake.png". A brief shoot stops after the first.
 const Shot kRigs("rigs", [](Shoot& shoot) {
     Testing::GameHarness& game = shoot.Start({.scene = "evolution-review"});
     game.Step(2);
@@ -24,7 +24,9 @@ const Shot kRigs("rigs", [](Shoot& shoot) {
     preview.autoRotate = false;
     shoot.Rename("rig");
     const std::vector<EvolutionCatalogue::Entry> entries = EvolutionCatalogue::OfWeaponForms().entries;
-    for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
+    const int count = static_cast<int>(entries.size());
+    const int most = shoot.Rounds(1, count);
+    for (int index = 0, shown = 0; index < count && shown < most; ++index) {
         preview.Select(index);
         if (!preview.Current() || !preview.Current()->GetComponent<Quorvane::FormRig>()) {
             continue;
@@ -34,6 +36,7 @@ const Shot kRigs("rigs", [](Shoot& shoot) {
         preview.Awaken();
         game.Run(kAwakeSeconds);
         shoot.Take(fmt::format("{:02}-awake", entries[index].id));
+        ++shown;
     }
 });
 

@@ -61,6 +61,8 @@ void BuildOverlayMesh(std::span<const OverlayVertex> vertices, MeshData& mesh) {
 
 void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
     if (!HasPixels(area) || Screen::Width() < 1 || Screen::Height() < 1) {
+        // The frame was drawn, if into nothing: the preparation goes on once there is room for it again.
+        Graphics::ReportPreparation(preparation.PiecesLeft());
         device.ResetCounts();
         return;
     }
