@@ -28,15 +28,18 @@ constexpr std::array<Lifetime, 6> kLifetimes{{
 void GlObject::BeginContext() {
     static int contextsMade = 0;
     currentContext = ++contextsMade;
+    live = {};
 }
 
 GlObject::GlObject(Kind kind) : kind(kind) {
     kLifetimes[static_cast<std::size_t>(kind)].create(1, &name);
+    ++live[static_cast<std::size_t>(kind)];
 }
 
 GlObject::~GlObject() {
     if (context == currentContext) {
         kLifetimes[static_cast<std::size_t>(kind)].destroy(1, &name);
+        --live[static_cast<std::size_t>(kind)];
     }
 }
 

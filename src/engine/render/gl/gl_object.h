@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "engine/render/gpu_copy.h"
@@ -23,8 +24,14 @@ public:
 
     unsigned Name() const { return name; }
 
+    /// How many of a kind the present context holds.
+    static int Live(Kind kind) { return live[static_cast<std::size_t>(kind)]; }
+
 private:
+    static constexpr std::size_t kKinds = 6;
+
     static inline int currentContext = 0;
+    static inline std::array<int, kKinds> live{};
 
     Kind kind;
     int context = currentContext;
