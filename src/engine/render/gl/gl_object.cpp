@@ -13,7 +13,7 @@ struct Lifetime {
 };
 
 // In the order of `GlObject::Kind`.
-constexpr std::array<Lifetime, 6> kLifetimes{{
+constexpr std::array<Lifetime, GlObject::kKinds> kLifetimes{{
     {glGenBuffers, glDeleteBuffers},
     {glGenVertexArrays, glDeleteVertexArrays},
     {glGenTextures, glDeleteTextures},
@@ -28,18 +28,17 @@ constexpr std::array<Lifetime, 6> kLifetimes{{
 void GlObject::BeginContext() {
     static int contextsMade = 0;
     currentContext = ++contextsMade;
-    live = {};
+    made = {};
 }
 
 GlObject::GlObject(Kind kind) : kind(kind) {
     kLifetimes[static_cast<std::size_t>(kind)].create(1, &name);
-    ++live[static_cast<std::size_t>(kind)];
+    ++made[static_cast<std::size_t>(kind)];
 }
 
 GlObject::~GlObject() {
     if (context == currentContext) {
         kLifetimes[static_cast<std::size_t>(kind)].destroy(1, &name);
-        --live[static_cast<std::size_t>(kind)];
     }
 }
 

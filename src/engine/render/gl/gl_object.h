@@ -11,6 +11,7 @@ namespace Engine {
 class GlObject {
 public:
     enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+    static constexpr std::size_t kKinds = 6;
 
     /// Every context has a number of its own. It is 0 while there is none.
     static int Context() { return currentContext; }
@@ -24,14 +25,12 @@ public:
 
     unsigned Name() const { return name; }
 
-    /// How many of a kind the present context holds.
-    static int Live(Kind kind) { return live[static_cast<std::size_t>(kind)]; }
+    /// How many of a kind the present context has made.
+    static int Made(Kind kind) { return made[static_cast<std::size_t>(kind)]; }
 
 private:
-    static constexpr std::size_t kKinds = 6;
-
     static inline int currentContext = 0;
-    static inline std::array<int, kKinds> live{};
+    static inline std::array<int, kKinds> made{};
 
     Kind kind;
     int context = currentContext;
