@@ -3,6 +3,7 @@
 #include "engine/core/scope_exit.h"
 #include "engine/core/time.h"
 #include "engine/render/edge_detection.h"
+#include "engine/render/gl/gl_object.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/materials/texture.h"
@@ -418,6 +419,24 @@ TEST_F(Picture, SurvivesAnyScreenSizeQualityAndANewContext) {
         Draw();
         EXPECT_THAT(At(0, 0), LooksLike(kRed)) << level.name;
     }
+}
+
+// The driver keeps some of the memory of a screen-sized target that it deletes, so a scene that starts again behind a
+// loading screen must find the targets of the last one still there, not make them anew at every reload.
+TEST_F(Picture, TargetsOutlastTheFramesThatCoverTheScene) {
+    CreateObject("Volume").AddComponent<Volume>().OwnProfile().bloom.intensity = 1;
+    Place(Primitive::Cube, {0, 0, 5}, Flat(kRed), 2);
+    Draw();
+    const int textures = GlObject::Made(GlObject::Kind::Texture);
+    for (int frame = 0; frame < 3; ++frame) {
+        Graphics::CoverScene();
+        Draw();
+    }
+    EXPECT_THAT(picture.Pixel(kSide / 2, kSide / 2), LooksLike(kBlack));
+    harness.Step();
+    Draw();
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+    EXPECT_EQ(GlObject::Made(GlObject::Kind::Texture), textures);
 }
 
 TEST_F(Picture, ReleasedMeshIsStillDrawn) {

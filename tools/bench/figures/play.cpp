@@ -126,9 +126,15 @@ double PeakMegabytes(Stage& stage, Platform platform) {
 const Figure kPeakMemory("peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Desktop); });
 const Figure kPhonePeakMemory("phone_peak_rss_mb", [](Stage& stage) { return PeakMegabytes(stage, Platform::Phone); });
 
-// From the first morning, as a player sees it: through two whole contracts and 20 reloads of the scene.
+// From the first morning, as a player sees it: through two whole contracts and 20 reloads of the scene. A window has
+// its graphics device before the first scene starts, so that the first morning's pictures are prepared behind the
+// loading screen as every later one's are; the harness makes its device on first use, and one made after the first
+// start would count the whole preparation of the room as growth.
 const Figure kMemoryGrowth("rss_growth", [](Stage& stage) {
-    Testing::GameHarness& game = StartPlaying(stage);
+    Testing::GameHarness& game = stage.Start({.scene = "workshop"});
+    stage.Graphics();
+    Testing::Player(game).StartGame();
+    game.Run(10);
     const auto reload = [&] {
         game.GetWorld().ReloadScene();
         game.Step(2);

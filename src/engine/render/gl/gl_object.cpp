@@ -13,7 +13,7 @@ struct Lifetime {
 };
 
 // In the order of `GlObject::Kind`.
-constexpr std::array<Lifetime, 6> kLifetimes{{
+constexpr std::array<Lifetime, GlObject::kKinds> kLifetimes{{
     {glGenBuffers, glDeleteBuffers},
     {glGenVertexArrays, glDeleteVertexArrays},
     {glGenTextures, glDeleteTextures},
@@ -28,10 +28,12 @@ constexpr std::array<Lifetime, 6> kLifetimes{{
 void GlObject::BeginContext() {
     static int contextsMade = 0;
     currentContext = ++contextsMade;
+    made = {};
 }
 
 GlObject::GlObject(Kind kind) : kind(kind) {
     kLifetimes[static_cast<std::size_t>(kind)].create(1, &name);
+    ++made[static_cast<std::size_t>(kind)];
 }
 
 GlObject::~GlObject() {

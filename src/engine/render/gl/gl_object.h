@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "engine/render/gpu_copy.h"
@@ -10,6 +11,7 @@ namespace Engine {
 class GlObject {
 public:
     enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+    static constexpr std::size_t kKinds = 6;
 
     /// Every context has a number of its own. It is 0 while there is none.
     static int Context() { return currentContext; }
@@ -23,8 +25,12 @@ public:
 
     unsigned Name() const { return name; }
 
+    /// How many of a kind the present context has made.
+    static int Made(Kind kind) { return made[static_cast<std::size_t>(kind)]; }
+
 private:
     static inline int currentContext = 0;
+    static inline std::array<int, kKinds> made{};
 
     Kind kind;
     int context = currentContext;

@@ -81,7 +81,12 @@ void Pipeline::DrawFrame(const Texture* target, const Rect& area) {
     }
     device.Bind({.color = target}, area);
     DrawOverlay();
-    pool.ReleaseIdle();
+    // A loading screen covers the scene for a while, and the next scene draws into the same targets. Freeing them
+    // meanwhile would have the driver make them again at every reload, and it does not give back all the memory of the
+    // screen-sized ones that it deletes.
+    if (!Graphics::SceneCovered()) {
+        pool.ReleaseIdle();
+    }
 }
 
 std::shared_ptr<Texture> Pipeline::DrawOffscreen() {
