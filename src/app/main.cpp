@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include "app/options.h"
 #include "engine/core/io/files.h"
 #include "engine/core/log.h"
+#include "engine/core/strings/utf8.h"
 #include "engine/host/message_window.h"
 #include "engine/host/window_host.h"
 #include "engine/text/font.h"
@@ -21,6 +24,22 @@ namespace Quorvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A launcher or a service manager may start the game with a standard stream closed. The next file opened would take
+// its number: the lock would be standard output and the display's connection standard error, so that each line logged
+// went into the display's protocol, and the game then waited on it for ever. So each closed one is opened on nothing
+// before anything else is, lowest first, which gives it its own number.
+void OpenClosedStandardStreams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+            const int opened = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+            if (opened > stream) {
+                dup2(opened, stream);
+                close(opened);
+            }
+        }
+    }
+}
 
 // An installed program finds its assets among the shared data of its prefix, a copy of the program may have them
 // beside it, and one that was built in the source tree finds them two folders up.
@@ -45,10 +64,16 @@ void ExpectScene(const fs::path& assetFolder, const std::string& scene) {
 constexpr std::string_view kLockFile = "zerur.lock";
 
 /// A reason not to start that lies in the player's data folder rather than the command line. Whoever started the game
-/// from the desktop sees no terminal, so it is shown in a window as well.
+/// from the desktop sees no terminal, so it is shown in a window as well, where a long path is shortened.
 class Refusal : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    Refusal(const std::string& line, std::string shown) : std::runtime_error(line), shown_(std::move(shown)) {}
+
+    /// The text for the window.
+    const std::string& Shown() const { return shown_; }
+
+private:
+    std::string shown_;
 };
 
 /// The text of a refusal in the game's language. The English stands in where the string tables are missing, so that the
@@ -72,12 +97,31 @@ class Quiet final : Log::Sink {
     void Receive(Log::Level, std::string_view) override {}
 };
 
+// A path of thousands of characters would make the window taller than any screen, its button out of reach. Its
+// beginning and its end say where it is; the terminal keeps it whole.
+constexpr std::size_t kShownPathHead = 40;
+constexpr std::size_t kShownPathTail = 56;
+
+std::string ShownPath(const std::string& path) {
+    const std::u32string characters = Utf8::Decode(path);
+    if (characters.size() <= kShownPathHead + kShownPathTail + 1) {
+        return path;
+    }
+    const std::u32string_view whole(characters);
+    return Utf8::Encode(whole.substr(0, kShownPathHead)) + "…" +
+           Utf8::Encode(whole.substr(whole.size() - kShownPathTail));
+}
+
+std::string RefusalLine(const RefusalText& text, const std::string& path) {
+    if (RodedLocalization::T(text.key, "").empty()) {
+        return fmt::format(fmt::runtime(text.english), path);
+    }
+    return RodedLocalization::F(text.key, path);
+}
+
 Refusal Refused(const RefusalText& text, const std::string& path) {
     const Quiet quiet;
-    if (RodedLocalization::T(text.key, "").empty()) {
-        return Refusal(fmt::format(fmt::runtime(text.english), path));
-    }
-    return Refusal(RodedLocalization::F(text.key, path));
+    return Refusal(RefusalLine(text, path), RefusalLine(text, ShownPath(path)));
 }
 
 // Two games on one folder would write the same saves in turn, and the one that quit last would silently undo the
@@ -117,7 +161,7 @@ void Say(const Refusal& refusal) {
     std::fprintf(stderr, "zerur: %s\n", refusal.what());
     std::fflush(stderr);
     if (HasDesktop()) {
-        StartApart("/proc/self/exe", {"zerur", std::string(kRefusalWindowOption), refusal.what()});
+        StartApart("/proc/self/exe", {"zerur", std::string(kRefusalWindowOption), refusal.Shown()});
     }
 }
 
@@ -146,6 +190,7 @@ void Play(const Options& options) {
 }  // namespace Quorvane
 
 int main(int argc, char** argv) {
+    Quorvane::OpenClosedStandardStreams();
     try {
         const auto request = Quorvane::ParseOptions(argc, argv);
         if (const auto* answer = std::get_if<Quorvane::Answer>(&request)) {

@@ -117,36 +117,61 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderLeavesAtOnceAndAKilledOneHoldsItNo
 // Started from the desktop, the game has no terminal to say why it will not start, so each refusal of its folder is
 // shown in a window too. A launcher, a pipe or "$(zerur)" waits until every holder of the output has let go of it, so
 // the window must hold nothing of the game's: the line comes, the pipe closes and the status is given at once, while
-// the window waits for the player's Enter.
+// the window waits for the player's Enter. However long the folder's path, the window and its button stay on the
+// screen.
 TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaiting) {
     fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
     folder.Write("play.sh", R"sh(
         windows() { xdotool search --name '^Zerur$' 2> /dev/null; }
         wait_for() { for i in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+        on_screen() {
+            eval "$(xdotool getwindowgeometry --shell "$1")"
+            [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] && [ $((Y + HEIGHT)) -le 360 ]
+        }
         refuse() {
             begin=$(date +%s%N)
-            { timeout -s KILL 10 ./zerur --data-dir "$1" 2>&1; echo "status $?"; } | timeout 5 cat > said
+            { timeout -s KILL 10 ./zerur --data-dir "$2" 2>&1; echo "status $?"; } | timeout 5 cat > said
             [ $(( ($(date +%s%N) - begin) / 1000000 )) -lt 2000 ] && echo "$1 let go"
             grep -c '^zerur: ' said; tail -n 1 said
             wait_for '[ -n "$(windows)" ]' && echo "$1 shown"
+            for window in $(windows); do on_screen "$window" && echo "$1 on the screen"; done
             for window in $(windows); do xdotool key --window "$window" Return; done
             wait_for '[ -z "$(windows)" ]' && echo "$1 closed"
         }
         mkdir held piped
         (exec 9> held/zerur.lock; flock 9; touch locked; exec sleep 60) > /dev/null 2>&1 & holder=$!
         wait_for '[ -e locked ]'
-        refuse held
+        refuse held held
         kill $holder
         mkfifo piped/zerur.lock
-        refuse piped
-        refuse /proc)sh");
+        refuse piped piped
+        refuse /proc /proc
+        touch long
+        refuse long "long/$(printf '%03000d' 0)")sh");
     const Outcome outcome =
         Shell("xvfb-run --auto-servernum --server-args='-screen 0 640x360x24' sh play.sh 2> /dev/null");
     std::string expected;
-    for (const char* data : {"held", "piped", "/proc"}) {
-        expected += fmt::format("{0} let go\n1\nstatus 1\n{0} shown\n{0} closed\n", data);
+    for (const char* data : {"held", "piped", "/proc", "long"}) {
+        expected += fmt::format("{0} let go\n1\nstatus 1\n{0} shown\n{0} on the screen\n{0} closed\n", data);
     }
     EXPECT_EQ(outcome.output, expected);
+}
+
+// Some launchers and service managers start a program with its standard streams closed. The game's first files would
+// take their numbers, and what it logs would go into one of them: into the connection to the display, where it broke
+// the protocol and left the game waiting on the display when asked to quit.
+TEST_F(ProgramTest, AGameStartedWithItsStreamsClosedQuitsWhenAsked) {
+    fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
+    folder.Write("play.sh", R"(
+        SDL_AUDIODRIVER=dummy timeout -s KILL 120 ./zerur --data-dir data < /dev/null >&- 2>&- &
+        until xdotool search --name '^Zerur$' > /dev/null 2>&1; do kill -0 $! || exit 1; sleep 0.1; done
+        sleep 3
+        kill $!
+        for i in $(seq 50); do kill -0 $! 2> /dev/null || break; sleep 0.1; done
+        kill -0 $! 2> /dev/null && echo "still running 5 s after the signal" && kill -KILL $!
+        wait $!)");
+    const Outcome outcome = Shell("xvfb-run --auto-servernum --server-args='-screen 0 640x360x24' sh play.sh");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
 // Clicks strike the title and hurry the opening along, until the opening's first checkpoint is on the disk.
