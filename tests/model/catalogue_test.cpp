@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -58,6 +59,22 @@ TEST_F(CatalogueTest, EveryConsumableOnSaleHasItsRuleAndEveryRuleForSaleItsRow) 
         } else {
             EXPECT_TRUE(item && item->consumable) << rule.id << " has a rule, but no consumable row in Economy.json";
         }
+    }
+}
+
+// A row that does nothing still builds, and the merchant would stock it and take the gold for a use that is refused for
+// ever. An id can be looked up in one row only, so a new one that takes a retired id would go unseen.
+TEST_F(CatalogueTest, EveryConsumableForSaleDoesSomethingAndEachIdHasOneRow) {
+    for (const RodedConsumableRule& rule : RodedConsumables::All()) {
+        const RodedAnvilEffect& use = rule.use;
+        if (rule.kind == RodedUseKind::Anvil) {
+            EXPECT_TRUE(use.arms || use.charge > 0 || use.rewinds)
+                << rule.id << " is used at the anvil, but its row arms no flag, adds no charge and rewinds nothing";
+        } else if (rule.kind == RodedUseKind::Instant) {
+            EXPECT_NE(rule.bought, nullptr) << rule.id << " is at work when bought, but its row names no effect";
+        }
+        EXPECT_EQ(std::ranges::count(RodedConsumables::All(), rule.id, &RodedConsumableRule::id), 1)
+            << rule.id << " has more than one row in kConsumables: a new consumable needs an id of its own";
     }
 }
 
