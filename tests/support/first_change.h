@@ -175,9 +175,9 @@ private:
 
 }  // namespace Detail
 
-/// Where the document that this build `written` of a `T` first differs from the `old` one that an earlier build wrote
-/// of it, and how, or nothing when it keeps all of it and gives what came later its default. A place is a path such
-/// as `$.swords[1].effects.chalkArmed`.
+/// Where the document `written` that this build wrote of a `T` first differs from the `old` one that an earlier build
+/// wrote of it, and how; nothing when it keeps all of that and gives what came later its default. A place is a path
+/// such as `$.swords[1].effects.chalkArmed`.
 template <Engine::Record T>
 std::optional<std::string> FirstChange(const Engine::JsonValue& old, const Engine::JsonValue& written) {
     return Detail::ChangeFinder("where the old save holds {}").Compare(old, written, T{}, "$");
