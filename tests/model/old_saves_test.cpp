@@ -6,48 +6,16 @@
 #include "model/save/discoveries.h"
 #include "model/save_fixture.h"
 #include "model/settings/user_settings.h"
+#include "support/first_change.h"
 
 namespace Quorvane {
 namespace {
 
-using Kind = JsonValue::Kind;
 using Place = SwordState::Place;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
-
-/// Where `written` first lacks a value of `old`, or holds it otherwise. Keys that only `written` has are of fields that
-/// came later, and are no loss.
-std::optional<std::string> FirstLoss(const JsonValue& old, const JsonValue& written, const std::string& path = "$") {
-    if (old.GetKind() != written.GetKind()) {
-        return path;
-    }
-    if (old.Is(Kind::Object)) {
-        for (const JsonValue& member : old.AsObject()) {
-            const std::string place = path + "." + member.Key();
-            const JsonValue* kept = written.Find(member.Key());
-            if (std::optional<std::string> loss = kept ? FirstLoss(member, *kept, place) : place) {
-                return loss;
-            }
-        }
-        return std::nullopt;
-    }
-    if (old.Is(Kind::Array)) {
-        if (old.AsArray().size() != written.AsArray().size()) {
-            return path;
-        }
-        for (std::size_t i = 0; i < old.AsArray().size(); ++i) {
-            if (auto loss = FirstLoss(old.AsArray()[i], written.AsArray()[i], path + "[" + std::to_string(i) + "]")) {
-                return loss;
-            }
-        }
-        return std::nullopt;
-    }
-    const bool same = old.Is(Kind::Null) || (old.Is(Kind::Bool) && old.AsBool() == written.AsBool()) ||
-                      (old.Is(Kind::Number) && old.AsDouble() == written.AsDouble()) ||
-                      (old.Is(Kind::String) && old.AsString() == written.AsString());
-    return same ? std::nullopt : std::optional(path);
-}
+using Testing::FirstChange;
 
 /// Where two texts first differ, with a little of each from there.
 std::optional<std::string> FirstDifference(std::string_view one, std::string_view other) {
@@ -77,16 +45,34 @@ protected:
         return Files::Read(Files::Join(Testing::TestFolder(), "model/old_saves/" + std::string(name) + ".json"));
     }
 
-    /// Writing back what was read must keep every value of the file as it was.
+    static std::string PayloadOf(std::string_view file) { return FromJson<RodedSaveStore::Envelope>(file).payload; }
+
+    /// Writing back what was read must keep every value of the file as it was, and give what came later its default.
     template <class T>
     static T ReadAndWriteBack(std::string_view name) {
         T record = RodedSaveStore::Read<T>(name).value();
         EXPECT_TRUE(RodedSaveStore::Write(name, record));
-        const auto payload = [](const std::string& file) {
-            return JsonValue::Parse(JsonValue::Parse(file).Find("payload")->AsString());
-        };
-        EXPECT_EQ(FirstLoss(payload(Fixture(name)), payload(Files::Read(PathOf(name)))), std::nullopt) << name;
+        EXPECT_EQ(FirstChange<T>(JsonValue::Parse(PayloadOf(Fixture(name))),
+                                 JsonValue::Parse(PayloadOf(Files::Read(PathOf(name))))),
+                  std::nullopt)
+            << name;
         return record;
+    }
+
+    /// Where the written file first differs from the fixture with the written payload put into it and sealed with its
+    /// checksum. The fixture's envelope must be what this build writes of it, so that all of the file but the payload
+    /// and its checksum is held to its bytes.
+    static std::optional<std::string> EnvelopeChange(std::string_view name) {
+        const std::string fixture = Fixture(name);
+        RodedSaveStore::Envelope envelope = FromJson<RodedSaveStore::Envelope>(fixture);
+        if (std::optional<std::string> unlike =
+                FirstDifference(ToJson(envelope, JsonWriter::Layout::Indented), fixture)) {
+            return "the fixture's envelope is not as this build writes it, " + *unlike;
+        }
+        const std::string written = Files::Read(PathOf(name));
+        envelope.payload = PayloadOf(written);
+        envelope.checksum = RodedSaveStore::Hash(envelope.payload);
+        return FirstDifference(written, ToJson(envelope, JsonWriter::Layout::Indented));
     }
 };
 
@@ -113,10 +99,11 @@ TEST_F(OldSaves, ARunLoadsAsItWasSaved) {
     EXPECT_EQ(saved.swords[3].place, Place::Floor);
 }
 
-TEST_F(OldSaves, ARunOfTheLastBuildIsWrittenBackByteForByte) {
-    const RodedSavedRun saved = RodedSaveStore::Read<RodedSavedRun>("day_one").value();
-    ASSERT_TRUE(RodedSaveStore::Write("day_one", saved));
-    EXPECT_EQ(FirstDifference(Files::Read(PathOf("day_one")), Fixture("day_one")), std::nullopt);
+// The fixture is what an earlier build wrote, and is never written anew: a field that a later build adds must come back
+// at its default, and everything else as it was.
+TEST_F(OldSaves, ARunOfTheLastBuildComesBackWithEveryValueAndNewFieldsAtTheirDefaults) {
+    const RodedSavedRun saved = ReadAndWriteBack<RodedSavedRun>("day_one");
+    EXPECT_EQ(EnvelopeChange("day_one"), std::nullopt);
 
     ASSERT_EQ(saved.swords.size(), 3u);
     const RodedSavedSword& anvil = saved.swords[0];
@@ -144,7 +131,8 @@ TEST_F(OldSaves, EachSavedSwordPassesThroughALiveOneUnchanged) {
         again.rotation = original.rotation;
         again.velocity = original.velocity;
         again.angularVelocity = original.angularVelocity;
-        EXPECT_EQ(FirstLoss(JsonValue::Parse(ToJson(original)), JsonValue::Parse(ToJson(again))), std::nullopt)
+        EXPECT_EQ(FirstChange<RodedSavedSword>(JsonValue::Parse(ToJson(original)), JsonValue::Parse(ToJson(again))),
+                  std::nullopt)
             << original.serial;
     }
 }
@@ -179,6 +167,64 @@ TEST_F(OldSaves, SettingsCodexAndAchievementsLoadAsTheyWereSaved) {
 
     const auto achievements = ReadAndWriteBack<RodedAchievementProgress>("achievements");
     EXPECT_THAT(achievements.earned, ElementsAre(RodedAchievements::kFirstFrenzy));
+}
+
+// A record with each kind of place that a save has: a field with a default of its own, a vector of records, an
+// optional record, and an array whose element its record gives a value.
+struct Charm {
+    int level = 0;
+    bool armed = false;
+    ENGINE_FIELDS(Charm, level, armed)
+};
+
+struct Kit {
+    int wards = 1;
+    std::vector<Charm> charms;
+    std::optional<Charm> spare;
+    std::array<Charm, 1> slots{Charm{.level = 2}};
+    ENGINE_FIELDS(Kit, wards, charms, spare, slots)
+};
+
+TEST(OldSavesCompared, EachChangeIsNamedByItsPlace) {
+    const Kit kept{.charms = {{.level = 3}}};
+    const struct {
+        std::string_view what;
+        std::string old;
+        Kit written;
+        std::optional<std::string> change;
+    } cases[] = {
+        {"all kept", ToJson(kept), kept, std::nullopt},
+        {"what came later at the defaults of its places", R"({"charms":[{"level":3}],"slots":[{"armed":false}]})", kept,
+         std::nullopt},
+        {"a later field in an element of a vector",
+         R"({"wards":1,"charms":[{"level":3}]})",
+         {.charms = {{.level = 3, .armed = true}}},
+         "$.charms[0].armed holds true, where the old save lacks it, so it should hold its default, false"},
+        {"a later field with a default of its own",
+         R"({"charms":[{"level":3}]})",
+         {.wards = 0, .charms = {{.level = 3}}},
+         "$.wards holds 0, where the old save lacks it, so it should hold its default, 1"},
+        {"a later field in an array that its record fills",
+         R"({"wards":1,"charms":[{"level":3}],"slots":[{}]})",
+         {.charms = {{.level = 3}}, .slots = {}},
+         "$.slots[0].level holds 0, where the old save lacks it, so it should hold its default, 2"},
+        {"a later record",
+         R"({"wards":1,"charms":[{"level":3}]})",
+         {.charms = {{.level = 3}}, .spare = Charm{.level = 4}},
+         "$.spare.level holds 4, where the old save lacks it, so it should hold its default, 0"},
+        {"another value", R"({"wards":2,"charms":[{"level":3}]})", kept, "$.wards holds 1, where the old save holds 2"},
+        {"a lost or renamed key", R"({"ward":1,"charms":[{"level":3}]})", kept,
+         "$.ward is held by the old save and not written back"},
+        {"keys in another order", R"({"charms":[{"level":3}],"wards":1})", kept,
+         "$.charms is written after $.wards, and the old save holds it before"},
+        {"another number of elements", R"({"wards":1,"charms":[]})", kept,
+         "$.charms holds 1 entry, where the old save holds 0 entries"},
+        {"another kind of value", R"({"wards":"1","charms":[{"level":3}]})", kept,
+         "$.wards holds a number, where the old save holds a string"},
+    };
+    for (const auto& [what, old, written, change] : cases) {
+        EXPECT_EQ(FirstChange<Kit>(JsonValue::Parse(old), JsonValue::Parse(ToJson(written))), change) << what;
+    }
 }
 
 }  // namespace
