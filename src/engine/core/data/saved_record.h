@@ -185,12 +185,18 @@ consteval bool ListsABaseOf() {
     return base;
 }
 
-/// How many members of `Owner` the list of `T` names, plus one for a base of `Owner` whose members it names in place.
+/// How many members of `Owner` the list of `T` names.
 template <class T, class Owner>
-consteval std::size_t ListedParts() {
+consteval std::size_t ListedMembers() {
     std::size_t members = 0;
     T::ListFields([&]<class Member>(const char*, Member) { members += std::same_as<OwnerOf<Member>, Owner> ? 1 : 0; });
-    return members + (ListsABaseOf<T, Owner>() ? 1 : 0);
+    return members;
+}
+
+/// The same, plus one for a base of `Owner` whose members it names in place.
+template <class T, class Owner>
+consteval std::size_t ListedParts() {
+    return ListedMembers<T, Owner>() + (ListsABaseOf<T, Owner>() ? 1 : 0);
 }
 
 /// Whether `Base` is the base of `Owner` nearest to it among those whose members the list of `T` names.
@@ -222,6 +228,29 @@ consteval bool CountsEveryMember() {
     return MemberCount<Owner, First>() == ListedParts<T, Owner>() + 2 * MarkCount<Owner, First>();
 }
 
+/// The members of `Owner` that the braces count from `First`, as its declarations show them: neither the empty member
+/// of a mark nor a base whose members the list of `T` names in place is one.
+template <class T, class Owner, class First>
+consteval int CountedMembers() {
+    const int listedBase = ListsABaseOf<T, Owner>() ? 1 : 0;
+    return static_cast<int>(MemberCount<Owner, First>()) - static_cast<int>(MarkCount<Owner, First>()) - listedBase;
+}
+
+/// Fails to compile where the `Counted` members of `Class` are not the `Listed` that the list of `Record` names and the
+/// `Unsaved` declared with `ENGINE_UNSAVED`. A compiler cannot name a member that is missing, but it shows these
+/// arguments in the first line of its message.
+template <class Record, class Class, int Counted, int Listed, int Unsaved>
+consteval bool MembersListedOrUnsaved() {
+    static_assert(Counted == Listed + Unsaved,
+                  "A saved record has a member that its ENGINE_FIELDS does not list, or lists one too many. The line "
+                  "'In instantiation of' above gives the record, the class whose members were counted, their count, "
+                  "and how many of them the list names and how many ENGINE_UNSAVED declares: compare the members of "
+                  "that class with the list. Add a missing one to the list, or declare it with ENGINE_UNSAVED if it "
+                  "must not be saved; a class that inherits its list from its base lists what it adds with "
+                  "ENGINE_DERIVED_FIELDS.");
+    return true;
+}
+
 /// Tries the braces again only where a mark stands.
 template <class T, class Owner, class First, std::size_t Position>
 consteval bool ListedMarkAt() {
@@ -239,19 +268,19 @@ consteval bool MarksOnlyUnlisted() {
     }(std::make_index_sequence<MemberCount<Owner, First>()>());
 }
 
-/// Fails to compile, naming the member, where `Owner` bears a mark for `Name`.
-template <class Owner, class First, FieldName Name>
+/// Fails to compile, naming the member, where `Class` bears a mark for `Name`, which the list of `Record` names.
+template <class Record, class Class, class First, FieldName Name>
 consteval bool UnmarkedListedMember() {
-    static_assert(!TakesAnywhere<Owner, First, MarkValue<Name>>(),
+    static_assert(!TakesAnywhere<Class, First, MarkValue<Name>>(),
                   "A member of a saved record is declared with ENGINE_UNSAVED and listed in its ENGINE_FIELDS too: a "
                   "listed member is saved, so declare it plainly, or take it out of the list.");
     return true;
 }
 
-/// Fails to compile, naming the field, where the list of `T` names it more than once.
-template <class T, FieldName Name>
+/// Fails to compile, naming the field, where the list of `Record` names it more than once.
+template <class Record, FieldName Name>
 consteval bool ListedOnce() {
-    static_assert(TimesListed<T>(Name.View()) == 1,
+    static_assert(TimesListed<Record>(Name.View()) == 1,
                   "A saved record lists a name twice in its ENGINE_FIELDS, and the member that should stand in one of "
                   "the places is lost at every load: list each member once.");
     return true;
@@ -260,13 +289,14 @@ consteval bool ListedOnce() {
 /// Counts the members of `Owner` against the list of `T`, from the braces' first value `First`.
 template <class T, class Owner, class First>
 consteval bool ChecksMembers() {
-    static_assert(CountsEveryMember<T, Owner, First>(),
-                  "A saved record has a member that its ENGINE_FIELDS does not list: add it to the list, or declare it "
-                  "with ENGINE_UNSAVED if it must not be saved. A class that inherits its list from its base lists "
-                  "what it adds with ENGINE_DERIVED_FIELDS.");
+    if constexpr (!CountsEveryMember<T, Owner, First>()) {
+        static_assert(MembersListedOrUnsaved<T, Owner, CountedMembers<T, Owner, First>(),
+                                             static_cast<int>(ListedMembers<T, Owner>()),
+                                             static_cast<int>(MarkCount<Owner, First>())>());
+    }
     if constexpr (!MarksOnlyUnlisted<T, Owner, First>()) {
         []<std::size_t... Index>(std::index_sequence<Index...>) {
-            static_assert((UnmarkedListedMember<Owner, First, FieldNameAt<T, Index>()>() && ...));
+            static_assert((UnmarkedListedMember<T, Owner, First, FieldNameAt<T, Index>()>() && ...));
         }(std::make_index_sequence<FieldCount<T>()>());
     }
     return true;
@@ -310,8 +340,9 @@ consteval bool SavesEveryMemberWithin();
 }  // namespace Detail
 
 /// True, or a compile error that names the record and what is wrong with its list: a member that it neither lists nor
-/// declares with `ENGINE_UNSAVED`, a member that is both, or a name listed twice. The record itself is counted, and
-/// each class whose members its list names; so are the records within it, also in optionals, arrays, vectors and maps.
+/// declares with `ENGINE_UNSAVED`, given as the class counted with its counts, or a member that is both, or a name
+/// listed twice, given by name. The record itself is counted, and each class whose members its list names; so are the
+/// records within it, also in optionals, arrays, vectors and maps.
 template <Record T>
 consteval bool SavesEveryMember() {
     static_assert(Detail::ListsEachNameOnce<T>());
