@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -97,19 +98,20 @@ class Quiet final : Log::Sink {
     void Receive(Log::Level, std::string_view) override {}
 };
 
-// A path of thousands of characters would make the window taller than any screen, its button out of reach. Its
-// beginning and its end say where it is; the terminal keeps it whole.
+// A path of thousands of characters, or of many line breaks, would make the window taller than any screen, its button
+// out of reach. Its beginning and its end say where it is, and a control character shows as a question mark, as a
+// terminal's listing of files shows it. The terminal's line keeps the path as it is.
 constexpr std::size_t kShownPathHead = 40;
 constexpr std::size_t kShownPathTail = 56;
 
 std::string ShownPath(const std::string& path) {
-    const std::u32string characters = Utf8::Decode(path);
-    if (characters.size() <= kShownPathHead + kShownPathTail + 1) {
-        return path;
+    std::u32string characters = Utf8::Decode(path);
+    std::ranges::replace_if(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; }, U'?');
+    if (characters.size() > kShownPathHead + kShownPathTail + 1) {
+        characters =
+            characters.substr(0, kShownPathHead) + U'…' + characters.substr(characters.size() - kShownPathTail);
     }
-    const std::u32string_view whole(characters);
-    return Utf8::Encode(whole.substr(0, kShownPathHead)) + "…" +
-           Utf8::Encode(whole.substr(whole.size() - kShownPathTail));
+    return Utf8::Encode(characters);
 }
 
 std::string RefusalLine(const RefusalText& text, const std::string& path) {

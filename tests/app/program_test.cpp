@@ -147,11 +147,12 @@ TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaitin
         refuse piped piped
         refuse /proc /proc
         touch long
-        refuse long "long/$(printf '%03000d' 0)")sh");
+        refuse long "long/$(printf '%03000d' 0)"
+        refuse breaks "long/$(for i in $(seq 60); do printf 'a\n'; done)")sh");
     const Outcome outcome =
         Shell("xvfb-run --auto-servernum --server-args='-screen 0 640x360x24' sh play.sh 2> /dev/null");
     std::string expected;
-    for (const char* data : {"held", "piped", "/proc", "long"}) {
+    for (const char* data : {"held", "piped", "/proc", "long", "breaks"}) {
         expected += fmt::format("{0} let go\n1\nstatus 1\n{0} shown\n{0} on the screen\n{0} closed\n", data);
     }
     EXPECT_EQ(outcome.output, expected);
