@@ -124,9 +124,14 @@ TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaitin
     folder.Write("play.sh", R"sh(
         windows() { xdotool search --name '^Zerur$' 2> /dev/null; }
         wait_for() { for i in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+        # A search can miss a window while another comes or goes, so this is asked again until it holds.
         on_screen() {
-            eval "$(xdotool getwindowgeometry --shell "$1")"
-            [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] && [ $((Y + HEIGHT)) -le 360 ]
+            found=$(windows) && [ -n "$found" ] || return 1
+            for window in $found; do
+                geometry=$(xdotool getwindowgeometry --shell "$window" 2> /dev/null) || return 1
+                eval "$geometry"
+                [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 640 ] && [ $((Y + HEIGHT)) -le 360 ] || return 1
+            done
         }
         refuse() {
             begin=$(date +%s%N)
@@ -134,7 +139,7 @@ TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaitin
             [ $(( ($(date +%s%N) - begin) / 1000000 )) -lt 2000 ] && echo "$1 let go"
             grep -c '^zerur: ' said; tail -n 1 said
             wait_for '[ -n "$(windows)" ]' && echo "$1 shown"
-            for window in $(windows); do on_screen "$window" && echo "$1 on the screen"; done
+            wait_for on_screen && echo "$1 on the screen"
             for window in $(windows); do xdotool key --window "$window" Return; done
             wait_for '[ -z "$(windows)" ]' && echo "$1 closed"
         }
