@@ -29,15 +29,11 @@ namespace fs = std::filesystem;
 // A launcher or a service manager may start the game with a standard stream closed. The next file opened would take
 // its number: the lock would be standard output and the display's connection standard error, so that each line logged
 // went into the display's protocol, and the game then waited on it for ever. So each closed one is opened on nothing
-// before anything else is, lowest first, which gives it its own number.
+// before anything else is. A new descriptor takes the lowest free number, which, lowest first, is the stream's own.
 void OpenClosedStandardStreams() {
     for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
-            const int opened = open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-            if (opened > stream) {
-                dup2(opened, stream);
-                close(opened);
-            }
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
         }
     }
 }
