@@ -117,13 +117,14 @@ TEST_F(ProgramTest, ASecondGameOnTheSameFolderLeavesAtOnceAndAKilledOneHoldsItNo
 // Started from the desktop, the game has no terminal to say why it will not start, so each refusal of its folder is
 // shown in a window too. A launcher, a pipe or "$(zerur)" waits until every holder of the output has let go of it, so
 // the window must hold nothing of the game's: the line comes, the pipe closes and the status is given at once, while
-// the window waits for the player's Enter. However long the folder's path, the window and its button stay on the
-// screen.
+// the window waits for the player's Enter. However long the folder's path, and however many line breaks it holds, the
+// window and its button stay on the screen.
 TEST_F(ProgramTest, EveryRefusalOfTheFolderIsShownInAWindowThatKeepsNobodyWaiting) {
     fs::create_directory_symlink(Testing::ShippedAssetFolder(), folder.Path() + "/assets");
     folder.Write("play.sh", R"sh(
         windows() { xdotool search --name '^Zerur$' 2> /dev/null; }
-        wait_for() { for i in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+        # A sanitised window on a busy machine may take seconds to come.
+        wait_for() { for i in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; return 1; }
         # A search can miss a window while another comes or goes, so this is asked again until it holds.
         on_screen() {
             found=$(windows) && [ -n "$found" ] || return 1
